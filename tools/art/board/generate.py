@@ -1,0 +1,494 @@
+#!/usr/bin/env python3
+"""Writes the two journey boards: game-board.svg (open water below) and
+start-board.svg (bushy rocks below). Both share one serpent path, built so
+that both foot points of every place (foot-points.tsv) lie well inside that
+place's segment."""
+import math
+import random
+
+W, H = 1024, 768
+PLUM = "#2b1d3a"
+SEGMENT_COLOURS = ["#e63946", "#f4a261", "#ffd166", "#52b788", "#2a9d8f", "#7b5ea7"]
+HALF_WIDTH = 34.0      # half the serpent's body width
+BULGE = 7.0            # how far each segment's rounded back overlaps the next one
+HEAD_GREY = ("#b8c2cc", "#8f9aa6", "#65707d")   # light, base, dark
+
+
+def read_feet():
+    places = []
+    with open("foot-points.tsv", encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or line.startswith("place") or not line.strip():
+                continue
+            _, fx, fy, bx, by = line.split("\t")
+            places.append(((float(fx), float(fy)), (float(bx), float(by))))
+    return places
+
+
+def mix(hex_colour, other, amount):
+    a = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(other[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * amount):02x}" for x, y in zip(a, b))
+
+
+def lighter(c):
+    return mix(c, "#ffffff", 0.38)
+
+
+def darker(c):
+    return mix(c, "#2b1d3a", 0.30)
+
+
+def catmull_rom(points, steps=120):
+    """Centripetal Catmull-Rom through points; no loops on uneven spacing."""
+    pts = [(2 * points[0][0] - points[1][0], 2 * points[0][1] - points[1][1])] + points + \
+          [(2 * points[-1][0] - points[-2][0], 2 * points[-1][1] - points[-2][1])]
+    out = []
+    for i in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
+
+        def knot(t, a, b):
+            return t + math.hypot(b[0] - a[0], b[1] - a[1]) ** 0.5
+
+        t0 = 0.0
+        t1 = knot(t0, p0, p1)
+        t2 = knot(t1, p1, p2)
+        t3 = knot(t2, p2, p3)
+        for k in range(steps):
+            t = t1 + (t2 - t1) * k / steps
+
+            def lerp(a, b, ta, tb):
+                if tb == ta:
+                    return a
+                return ((tb - t) / (tb - ta) * a[0] + (t - ta) / (tb - ta) * b[0],
+                        (tb - t) / (tb - ta) * a[1] + (t - ta) / (tb - ta) * b[1])
+
+            a1 = lerp(p0, p1, t0, t1)
+            a2 = lerp(p1, p2, t1, t2)
+            a3 = lerp(p2, p3, t2, t3)
+            b1 = lerp(a1, a2, t0, t2)
+            b2 = lerp(a2, a3, t1, t3)
+            out.append(lerp(b1, b2, t1, t2))
+    out.append(points[-1])
+    return out
+
+
+class Curve:
+    """The serpent's centre line, measured by arc length s (head end s = 0)."""
+
+    def __init__(self, points):
+        self.pts = catmull_rom(points)
+        self.s = [0.0]
+        for a, b in zip(self.pts, self.pts[1:]):
+            self.s.append(self.s[-1] + math.hypot(b[0] - a[0], b[1] - a[1]))
+        self.length = self.s[-1]
+
+    def index(self, s):
+        lo, hi = 0, len(self.s) - 1
+        while hi - lo > 1:
+            mid = (lo + hi) // 2
+            if self.s[mid] <= s:
+                lo = mid
+            else:
+                hi = mid
+        return lo
+
+    def frame(self, s):
+        s = min(max(s, 0.0), self.length)
+        i = min(self.index(s), len(self.pts) - 2)
+        a, b = self.pts[i], self.pts[i + 1]
+        seg = self.s[i + 1] - self.s[i]
+        u = (s - self.s[i]) / seg if seg else 0.0
+        p = (a[0] + (b[0] - a[0]) * u, a[1] + (b[1] - a[1]) * u)
+        j0, j1 = max(i - 3, 0), min(i + 4, len(self.pts) - 1)
+        tx, ty = self.pts[j1][0] - self.pts[j0][0], self.pts[j1][1] - self.pts[j0][1]
+        n = math.hypot(tx, ty)
+        tx, ty = tx / n, ty / n
+        return p, (tx, ty), (-ty, tx)
+
+    def at(self, s, t):
+        p, _, n = self.frame(s)
+        return (p[0] + n[0] * t, p[1] + n[1] * t)
+
+    def project(self, q):
+        best = min(range(len(self.pts)),
+                   key=lambda i: (self.pts[i][0] - q[0]) ** 2 + (self.pts[i][1] - q[1]) ** 2)
+        s = self.s[best]
+        p, _, n = self.frame(s)
+        return s, (q[0] - p[0]) * n[0] + (q[1] - p[1]) * n[1]
+
+
+def fmt(points):
+    return " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
+
+
+def frange(a, b, step):
+    count = max(int(abs(b - a) / step), 1)
+    return [a + (b - a) * k / count for k in range(count + 1)]
+
+
+def segment_outline(curve, front, back, bulge_front, bulge_back, hw):
+    """A body segment in curve coordinates: sides at +-hw, a rounded back that
+    bulges bulge_back past `back`; the front is straight (the segment before
+    covers it with its own bulge)."""
+    pts = [curve.at(s, -hw) for s in frange(front, back, 4)]
+    for k in range(1, 16):
+        a = -math.pi / 2 + math.pi * k / 16
+        pts.append(curve.at(back + bulge_back * math.cos(a), hw * math.sin(a)))
+    pts += [curve.at(s, hw) for s in frange(back, front, 4)]
+    return pts
+
+
+def build_path():
+    places = read_feet()
+    centres = [((f[0] + b[0]) / 2, (f[1] + b[1]) / 2) for f, b in places]
+    neck = [(104, 304), (140, 296)]
+    tail = [(606, 398), (566, 396)]
+    curve = Curve(neck + centres + tail)
+    feet = [[curve.project(f), curve.project(b)] for f, b in places]
+    lo = [min(p[0] for p in pair) for pair in feet]
+    hi = [max(p[0] for p in pair) for pair in feet]
+    # Segment i spans [bounds[i], bounds[i + 1]]; each boundary splits the gap
+    # between neighbouring places' feet, allowing for the overlapping bulge.
+    bounds = [lo[0] - 26]
+    for i in range(len(places) - 1):
+        bounds.append((hi[i] + lo[i + 1] - BULGE) / 2)
+    bounds.append(hi[-1] + 24)
+    return curve, places, feet, bounds
+
+
+def margins(curve, feet, bounds):
+    """Smallest distance from each place's foot points to its segment's edge."""
+    out = []
+    for i, pair in enumerate(feet):
+        m = []
+        for s, t in pair:
+            visible_front = bounds[i] + BULGE * math.sqrt(max(0.0, 1 - (t / HALF_WIDTH) ** 2))
+            m += [s - visible_front, bounds[i + 1] - s, HALF_WIDTH - abs(t)]
+        out.append(min(m))
+    return out
+
+
+def serpent(curve, bounds):
+    out = []
+    end = curve.length
+    line = fmt([curve.at(s, 0) for s in frange(0, end, 4)])
+    # foam where the body lies in the water
+    out.append(f'<polyline points="{line}" fill="none" stroke="#e8f6ff" stroke-opacity="0.14" '
+               f'stroke-width="{2 * HALF_WIDTH + 34}" stroke-linecap="round" stroke-linejoin="round"/>')
+    out.append(f'<polyline points="{line}" fill="none" stroke="#e8f6ff" stroke-opacity="0.28" '
+               f'stroke-width="{2 * HALF_WIDTH + 14}" stroke-linecap="round" stroke-linejoin="round"/>')
+
+    # tail: tapers from the last segment to a forked fin
+    t0 = bounds[-1] - 4
+    tail_pts = []
+    steps = frange(t0, end, 3)
+    widths = [HALF_WIDTH * (1 - 0.72 * ((s - t0) / (end - t0)) ** 0.8) for s in steps]
+    tail_pts += [curve.at(s, -w) for s, w in zip(steps, widths)]
+    tail_pts += [curve.at(s, w) for s, w in reversed(list(zip(steps, widths)))]
+    p, tdir, n = curve.frame(end)
+
+    def local(u, v):
+        return (p[0] + tdir[0] * u + n[0] * v, p[1] + tdir[1] * u + n[1] * v)
+
+    fin = [local(-4, -8), local(16, -20), local(40, -34), local(44, -30), local(34, -10),
+           local(28, 0), local(34, 10), local(44, 30), local(40, 34), local(16, 20), local(-4, 8)]
+    d = "M" + " ".join(f"{x:.1f},{y:.1f}" for x, y in fin) + "Z"
+    out.append(f'<path d="{d}" fill="url(#grey)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>')
+    for v in (-14, 14):
+        a1, a2 = local(8, v * 0.5), local(32, v * 1.6)
+        out.append(f'<line x1="{a1[0]:.1f}" y1="{a1[1]:.1f}" x2="{a2[0]:.1f}" y2="{a2[1]:.1f}" '
+                   f'stroke="#65707d" stroke-width="2.5" stroke-linecap="round"/>')
+    out.append(f'<polygon points="{fmt(tail_pts)}" fill="url(#grey)" stroke="{PLUM}" '
+               f'stroke-width="3" stroke-linejoin="round"/>')
+
+    # segments from the tail forwards, so each one's rounded back overlaps the next
+    for i in reversed(range(len(bounds) - 1)):
+        colour = SEGMENT_COLOURS[i % len(SEGMENT_COLOURS)]
+        front, back = bounds[i], bounds[i + 1]
+        bulge = BULGE if i < len(bounds) - 2 else 4.0
+        shape = segment_outline(curve, front, back, 0, bulge, HALF_WIDTH)
+        out.append(f'<polygon points="{fmt(shape)}" fill="{colour}" stroke="{PLUM}" '
+                   f'stroke-width="3" stroke-linejoin="round"/>')
+        # light from the upper left: lit edge on the side whose normal points that way
+        _, _, n = curve.frame((front + back) / 2)
+        lit = 1 if n[0] * -0.6 + n[1] * -0.8 > 0 else -1
+        band = frange(front + BULGE + 6, back - 2, 3)
+        lit_line = [curve.at(s, lit * (HALF_WIDTH - 7.5)) for s in band]
+        shade_line = [curve.at(s, -lit * (HALF_WIDTH - 7)) for s in band]
+        out.append(f'<polyline points="{fmt(lit_line)}" fill="none" stroke="{lighter(colour)}" '
+                   f'stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>')
+        out.append(f'<polyline points="{fmt(shade_line)}" fill="none" stroke="{darker(colour)}" '
+                   f'stroke-width="7" stroke-linecap="round" stroke-linejoin="round" '
+                   f'stroke-opacity="0.8"/>')
+
+    # neck: grey, overlapping the first segment, then the head on top
+    neck = segment_outline(curve, 0, bounds[0], 0, BULGE, HALF_WIDTH * 0.92)
+    out.append(f'<polygon points="{fmt(neck)}" fill="url(#grey)" stroke="{PLUM}" '
+               f'stroke-width="3" stroke-linejoin="round"/>')
+    p, tdir, _ = curve.frame(0)
+    angle = math.degrees(math.atan2(tdir[1], tdir[0]))
+    hx, hy = p[0] - tdir[0] * 8, p[1] - tdir[1] * 8
+    out.append(head(hx, hy, angle))
+    return "\n".join(out)
+
+
+def head(x, y, angle):
+    """A friendly grey fish-like head facing left (away from the body), with a
+    silver ball balanced on top; drawn upright in its own coordinates."""
+    light, base, dark = HEAD_GREY
+    body = ("M34,-30 C10,-44 -30,-42 -52,-20 C-66,-6 -66,12 -54,24 "
+            "C-36,40 4,44 34,30 Z")
+    fin = "M6,-38 L14,-62 L22,-42 L32,-58 L36,-36 Z"
+    return f'''<g transform="translate({x:.1f},{y:.1f}) rotate({angle * 0.3:.1f}) scale(1.18)">
+  <path d="{fin}" fill="#6f8fa6" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{body}" fill="url(#headgrad)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+  <path d="M-44,-18 C-30,-34 0,-38 20,-30" fill="none" stroke="{light}" stroke-width="6" stroke-linecap="round" opacity="0.8"/>
+  <path d="M12,-22 C22,-8 22,10 12,24" fill="none" stroke="{dark}" stroke-width="3" stroke-linecap="round"/>
+  <path d="M-58,6 C-50,14 -40,16 -30,12" fill="none" stroke="{PLUM}" stroke-width="3" stroke-linecap="round"/>
+  <ellipse cx="-44" cy="22" rx="9" ry="4" fill="#f28b82" opacity="0.55"/>
+  <circle cx="-30" cy="-10" r="9" fill="#ffffff" stroke="{PLUM}" stroke-width="2.5"/>
+  <circle cx="-32" cy="-10" r="4.5" fill="{PLUM}"/>
+  <circle cx="-34" cy="-12" r="1.6" fill="#ffffff"/>
+  <path d="M-10,28 C-2,40 10,44 20,40 C14,34 6,30 -10,28 Z" fill="#6f8fa6" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>
+  <circle cx="-14" cy="-54" r="15" fill="url(#silver)" stroke="{PLUM}" stroke-width="3"/>
+  <ellipse cx="-19" cy="-59" rx="5" ry="3.5" fill="#ffffff" opacity="0.85" transform="rotate(-30 -19 -59)"/>
+  <path d="M-26,-44 C-20,-39 -8,-39 -2,-44" fill="none" stroke="{dark}" stroke-width="2" opacity="0.5"/>
+</g>'''
+
+
+def defs():
+    light, base, dark = HEAD_GREY
+    return f'''<defs>
+  <linearGradient id="water" x1="0" y1="0" x2="0" y2="{H}" gradientUnits="userSpaceOnUse">
+    <stop offset="0.15" stop-color="#5fb3e6"/>
+    <stop offset="0.36" stop-color="#2f86c9"/>
+    <stop offset="0.47" stop-color="#1d6fb8"/>
+    <stop offset="0.56" stop-color="#0f4c8a"/>
+    <stop offset="1" stop-color="#0c4279"/>
+  </linearGradient>
+  <linearGradient id="sand" x1="0" y1="0" x2="0" y2="150" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="#fae3ab"/>
+    <stop offset="1" stop-color="#f6d58e"/>
+  </linearGradient>
+  <linearGradient id="grey" x1="0" y1="0" x2="1" y2="1">
+    <stop offset="0" stop-color="{light}"/>
+    <stop offset="0.5" stop-color="{base}"/>
+    <stop offset="1" stop-color="{dark}"/>
+  </linearGradient>
+  <radialGradient id="headgrad" cx="0.35" cy="0.3" r="0.8">
+    <stop offset="0" stop-color="{light}"/>
+    <stop offset="0.6" stop-color="{base}"/>
+    <stop offset="1" stop-color="{dark}"/>
+  </radialGradient>
+  <radialGradient id="silver" cx="0.35" cy="0.3" r="0.75">
+    <stop offset="0" stop-color="#ffffff"/>
+    <stop offset="0.45" stop-color="#d5dce3"/>
+    <stop offset="1" stop-color="#7c8894"/>
+  </radialGradient>
+  <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5">
+    <stop offset="0" stop-color="#e8f6ff" stop-opacity="0.35"/>
+    <stop offset="1" stop-color="#e8f6ff" stop-opacity="0"/>
+  </radialGradient>
+  <radialGradient id="rock" cx="0.35" cy="0.3" r="0.8">
+    <stop offset="0" stop-color="#a8978a"/>
+    <stop offset="0.55" stop-color="#8d7b68"/>
+    <stop offset="1" stop-color="#5e5145"/>
+  </radialGradient>
+  <radialGradient id="bush" cx="0.35" cy="0.3" r="0.8">
+    <stop offset="0" stop-color="#5aa964"/>
+    <stop offset="0.55" stop-color="#3f8f4a"/>
+    <stop offset="1" stop-color="#2e6b37"/>
+  </radialGradient>
+</defs>'''
+
+
+def wave_edge(y0, amp, period, phase=0.0):
+    pts = []
+    for k in range(0, W + 17, 16):
+        pts.append((k, y0 + amp * math.sin(k / period * 2 * math.pi + phase)
+                    + amp * 0.5 * math.sin(k / (period * 0.43) * 2 * math.pi + phase * 2)))
+    return pts
+
+
+def shore():
+    edge = wave_edge(118, 9, 380)
+    out = [f'<polygon points="0,0 {W},0 {fmt(edge[::-1])}" fill="url(#sand)"/>'.replace(
+        f'{W},0 ', f'{W},0 {W},{edge[-1][1]:.1f} ')]
+    wet = wave_edge(108, 9, 380)
+    out.append(f'<polygon points="{fmt(wet)} {fmt(edge[::-1])}" fill="#e9c078" opacity="0.8"/>')
+    out.append(f'<polyline points="{fmt(edge)}" fill="none" stroke="#e8f6ff" stroke-width="7" '
+               f'stroke-linecap="round" opacity="0.9"/>')
+    foam2 = wave_edge(134, 7, 300, 1.3)
+    out.append(f'<polyline points="{fmt(foam2)}" fill="none" stroke="#e8f6ff" stroke-width="3" '
+               f'stroke-dasharray="60 34" stroke-linecap="round" opacity="0.45"/>')
+    # pebbles, shells, a starfish and tufts of grass on the sand
+    for x, y, rx, ry in [(40, 40, 16, 10), (62, 52, 9, 6), (300, 30, 12, 8), (520, 56, 18, 11),
+                         (546, 44, 8, 6), (690, 24, 10, 7), (860, 70, 14, 9)]:
+        out.append(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="url(#rock)" '
+                   f'stroke="{PLUM}" stroke-width="2.5"/>')
+    for x, y, r in [(180, 44, 0), (420, 78, 20), (760, 60, -15)]:
+        out.append(f'<g transform="translate({x},{y}) rotate({r})">'
+                   f'<path d="M-12,6 C-12,-8 12,-8 12,6 Z" fill="#ffc2b0" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>'
+                   f'<path d="M-6,5 L-4,-3 M0,5 L0,-5 M6,5 L4,-3" stroke="#e08a7a" stroke-width="2" stroke-linecap="round"/></g>')
+    star = []
+    for k in range(10):
+        r = 17 if k % 2 == 0 else 7.5
+        a = -math.pi / 2 + k * math.pi / 5
+        star.append((r * math.cos(a), r * math.sin(a)))
+    out.append(f'<g transform="translate(620,38) rotate(12)"><polygon points="{fmt(star)}" '
+               f'fill="#f4a261" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>'
+               f'<circle cx="-3" cy="-3" r="3" fill="#ffd166"/></g>')
+    for x, y in [(110, 22), (380, 20), (960, 28)]:
+        out.append(f'<g transform="translate({x},{y})" stroke="#2e6b37" stroke-width="4" '
+                   f'stroke-linecap="round" fill="none"><path d="M0,14 C-2,4 -8,-2 -12,-4"/>'
+                   f'<path d="M0,14 C0,2 2,-6 4,-12"/><path d="M0,14 C4,6 10,2 14,0"/></g>')
+    return "\n".join(out)
+
+
+def fish(x, y, scale, flip=False):
+    sx = -scale if flip else scale
+    return f'''<g transform="translate({x},{y}) scale({sx},{scale})">
+  <path d="M18,0 L34,-12 L32,0 L34,12 Z" fill="#f29e1f" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>
+  <ellipse cx="0" cy="0" rx="22" ry="13" fill="#ffd23f" stroke="{PLUM}" stroke-width="2.5"/>
+  <path d="M-2,-12 C2,-20 10,-18 12,-10" fill="#f29e1f" stroke="{PLUM}" stroke-width="2" stroke-linejoin="round"/>
+  <circle cx="-11" cy="-3" r="2.6" fill="{PLUM}"/>
+  <path d="M-18,4 C-15,7 -12,7 -10,5" fill="none" stroke="{PLUM}" stroke-width="1.8" stroke-linecap="round"/>
+</g>'''
+
+
+def lily(x, y, r, flower):
+    ry = r * 0.62
+    a0, a1 = math.radians(-18), math.radians(18)
+    p0 = (r * math.cos(a0), ry * math.sin(a0))
+    p1 = (r * math.cos(a1), ry * math.sin(a1))
+    out = f'''<g transform="translate({x},{y})">
+  <path d="M0,0 L{p0[0]:.1f},{p0[1]:.1f} A{r},{ry:.1f} 0 1 0 {p1[0]:.1f},{p1[1]:.1f} Z" fill="#52b788" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>
+  <path d="M-{r * 0.7:.1f},-{ry * 0.3:.1f} Q-{r * 0.4:.1f},-{ry * 0.75:.1f} {r * 0.1:.1f},-{ry * 0.72:.1f}" fill="none" stroke="#8fd6ab" stroke-width="3" stroke-linecap="round"/>'''
+    if flower:
+        out += f'''
+  <g transform="translate(-4,-6)">
+    <ellipse cx="0" cy="-7" rx="5" ry="9" fill="#ffd6e7" stroke="{PLUM}" stroke-width="2"/>
+    <ellipse cx="-7" cy="-2" rx="5" ry="8" fill="#ffc0d9" stroke="{PLUM}" stroke-width="2" transform="rotate(-50 -7 -2)"/>
+    <ellipse cx="7" cy="-2" rx="5" ry="8" fill="#ffc0d9" stroke="{PLUM}" stroke-width="2" transform="rotate(50 7 -2)"/>
+    <circle cx="0" cy="-2" r="3.5" fill="#ffd166"/>
+  </g>'''
+    return out + "\n</g>"
+
+
+def water_details(bottom_rocks):
+    out = []
+    for cx, cy, rx, ry in [(250, 170, 170, 36), (640, 165, 200, 34), (930, 380, 90, 40),
+                           (420, 380, 150, 30), (70, 250, 70, 60)]:
+        out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="url(#glow)"/>')
+    ripples = [(60, 390, 34), (960, 460, 30), (300, 300, 26), (560, 200, 24), (960, 250, 28)]
+    if not bottom_rocks:
+        ripples += [(50, 640, 32), (970, 560, 26), (60, 740, 24)]
+    for x, y, r in ripples:
+        out.append(f'<path d="M{x - r},{y} Q{x},{y - r * 0.35} {x + r},{y}" fill="none" '
+                   f'stroke="#e8f6ff" stroke-width="3" stroke-linecap="round" opacity="0.32"/>')
+        out.append(f'<path d="M{x - r * 0.55},{y + 9} Q{x},{y + 9 - r * 0.2} {x + r * 0.55},{y + 9}" '
+                   f'fill="none" stroke="#e8f6ff" stroke-width="2.5" stroke-linecap="round" opacity="0.22"/>')
+    out.append(lily(50, 190, 26, True))
+    out.append(lily(92, 212, 16, False))
+    out.append(lily(958, 318, 24, True))
+    out.append(lily(540, 262, 15, False))
+    out.append(fish(62, 460, 1.0))
+    out.append(fish(960, 410, 0.8, True))
+    if not bottom_rocks:
+        out.append(fish(52, 580, 0.9, True))
+        out.append(fish(60, 690, 0.7))
+    return "\n".join(out)
+
+
+def blob(cx, cy, rx, ry, rng, bumps=9, jitter=0.12):
+    """A closed, softly irregular rounded outline as a smooth path."""
+    pts = []
+    for k in range(bumps):
+        a = 2 * math.pi * k / bumps + rng.uniform(-0.15, 0.15)
+        f = 1 + rng.uniform(-jitter, jitter)
+        pts.append((cx + rx * f * math.cos(a), cy + ry * f * math.sin(a)))
+    d = []
+    for k in range(bumps):
+        p0, p1 = pts[k], pts[(k + 1) % bumps]
+        mid = ((p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2)
+        if k == 0:
+            prev = pts[-1]
+            d.append(f"M{(prev[0] + p0[0]) / 2:.1f},{(prev[1] + p0[1]) / 2:.1f}")
+        d.append(f"Q{p0[0]:.1f},{p0[1]:.1f} {mid[0]:.1f},{mid[1]:.1f}")
+    return " ".join(d) + "Z"
+
+
+def rocks():
+    """Bushy rocks along the bottom edge of the start board."""
+    rng = random.Random(7)
+    out = [f'<path d="M0,690 Q{W / 2},660 {W},690 L{W},{H} L0,{H} Z" fill="#5e5145"/>']
+    # back row of bushes, then rocks, then bushes in front of the rocks' feet
+    for x in range(-20, W + 60, 78):
+        y = 650 + rng.uniform(-14, 10)
+        out.append(bush(x + rng.uniform(-12, 12), y, rng.uniform(30, 42), rng))
+    x = -30
+    while x < W + 40:
+        rx = rng.uniform(52, 78)
+        ry = rng.uniform(40, 60)
+        cx, cy = x + rx, 712 + rng.uniform(-8, 10)
+        out.append(f'<path d="{blob(cx, cy, rx, ry, rng)}" fill="url(#rock)" stroke="{PLUM}" '
+                   f'stroke-width="3" stroke-linejoin="round"/>')
+        out.append(f'<path d="M{cx - rx * 0.55:.1f},{cy - ry * 0.45:.1f} Q{cx - rx * 0.25:.1f},{cy - ry * 0.85:.1f} '
+                   f'{cx + rx * 0.15:.1f},{cy - ry * 0.8:.1f}" fill="none" stroke="#b6a595" stroke-width="5" '
+                   f'stroke-linecap="round" opacity="0.75"/>')
+        out.append(f'<path d="M{cx + rx * 0.2:.1f},{cy + ry * 0.1:.1f} q{rx * 0.15:.1f},{-ry * 0.18:.1f} {rx * 0.32:.1f},{-ry * 0.05:.1f}" '
+                   f'fill="none" stroke="#5e5145" stroke-width="3" stroke-linecap="round"/>')
+        x += rx * 2 - rng.uniform(18, 30)
+    for x in range(40, W, 150):
+        out.append(bush(x + rng.uniform(-20, 20), 748 + rng.uniform(-6, 6), rng.uniform(24, 32), rng))
+    for x, y in [(150, 630), (505, 640), (880, 628), (300, 744), (720, 740)]:
+        out.append(f'<g transform="translate({x},{y})">'
+                   + "".join(f'<circle cx="{7 * math.cos(k * 1.2566):.1f}" cy="{7 * math.sin(k * 1.2566):.1f}" r="5" '
+                             f'fill="#ffd6e7" stroke="{PLUM}" stroke-width="1.8"/>' for k in range(5))
+                   + '<circle r="3.5" fill="#ffd166"/></g>')
+    out.append(f'<polyline points="{fmt(wave_edge(606, 5, 260, 0.7))}" fill="none" stroke="#e8f6ff" '
+               f'stroke-width="3" stroke-dasharray="50 30" opacity="0.35"/>')
+    return "\n".join(out)
+
+
+def bush(x, y, r, rng):
+    parts = [f'<g transform="translate({x:.1f},{y:.1f})">']
+    lobes = [(-r * 0.75, r * 0.3, r * 0.62), (r * 0.75, r * 0.32, r * 0.6), (-r * 0.3, -r * 0.1, r * 0.7),
+             (r * 0.32, -r * 0.2, r * 0.72)]
+    for lx, ly, lr in lobes:
+        parts.append(f'<circle cx="{lx:.1f}" cy="{ly:.1f}" r="{lr * rng.uniform(0.92, 1.08):.1f}" fill="url(#bush)" '
+                     f'stroke="{PLUM}" stroke-width="3"/>')
+    parts.append(f'<path d="M{-r * 0.7:.1f},{-r * 0.2:.1f} Q{-r * 0.5:.1f},{-r * 0.7:.1f} {-r * 0.05:.1f},{-r * 0.72:.1f}" '
+                 f'fill="none" stroke="#7cc59a" stroke-width="4" stroke-linecap="round" opacity="0.75"/>')
+    parts.append("</g>")
+    return "".join(parts)
+
+
+def board(bottom_rocks, curve, bounds):
+    return f'''<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+{defs()}
+<rect width="{W}" height="{H}" fill="url(#water)"/>
+{water_details(bottom_rocks)}
+{shore()}
+{rocks() if bottom_rocks else ""}
+{serpent(curve, bounds)}
+</svg>
+'''
+
+
+def main():
+    curve, places, feet, bounds = build_path()
+    worst = margins(curve, feet, bounds)
+    for place, m in enumerate(worst, 1):
+        if m < 10:
+            raise SystemExit(f"place {place}: a foot point is only {m:.1f} px inside its segment")
+    with open("game-board.svg", "w", encoding="utf-8") as f:
+        f.write(board(False, curve, bounds))
+    with open("start-board.svg", "w", encoding="utf-8") as f:
+        f.write(board(True, curve, bounds))
+
+
+if __name__ == "__main__":
+    main()
