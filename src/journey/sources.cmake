@@ -1,1 +1,6 @@
 # Sources of src/journey, listed explicitly.
+list(APPEND LAGUNOV_RULES_SOURCES
+  src/journey/Journey.cpp
+)
+list(APPEND LAGUNOV_SOURCES
+)

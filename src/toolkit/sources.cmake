@@ -1,7 +1,14 @@
 # Sources of src/toolkit, listed explicitly.
 list(APPEND LAGUNOV_RULES_SOURCES
   src/toolkit/Application.cpp
+  src/toolkit/Timer.cpp
 )
 list(APPEND LAGUNOV_SOURCES
+  src/toolkit/Form.cpp
+  src/toolkit/Fonts.cpp
+  src/toolkit/Label.cpp
+  src/toolkit/MessageBoxReport.cpp
+  src/toolkit/Panel.cpp
+  src/toolkit/QtClock.cpp
   src/toolkit/QtDispatcher.cpp
 )

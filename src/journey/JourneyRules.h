@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The quiz's constant tables: ten chapters, fifteen places of the board path.
+
+struct TPathPoint {
+    std::int32_t X;      // left edge of the figure on the game screen
+    std::int32_t Y;      // top edge
+    std::int32_t Facing; // 1 right, 2 left
+};
+
+enum TJourneyOutcome { joLost, joTimeOut, joWon };
+
+inline constexpr int ChapterCount = 10;
+inline constexpr int StartPlace = 6;
+inline constexpr int PlaceCount = 15;
+
+inline constexpr std::array<std::int32_t, ChapterCount> CorrectAnswers = {1, 2, 1, 3, 2, 2, 1, 3, 3, 2};
+
+inline constexpr std::array<const char*, ChapterCount> ChapterTitles = {
+    "4. kapitola, Baloun probouzí ducha",
+    "8. kapitola, Klíč na začátku cesty",
+    "12. kapitola, Setkání s maličkou vílou",
+    "16. kapitola, Cesta k hvězdárně",
+    "20. kapitola, Setkání s rarášky",
+    "34. kapitola, Jezero s kouzelnou vodou",
+    "36. kapitola, Král skalního města",
+    "40. kapitola, V pralese za Horou času",
+    "46. kapitola, Cesta domů",
+    "50. kapitola, Návrat",
+};
+
+// Row p - 1 is place p. The forward table is used after a forward move and for the start,
+// the backward table after a backward move.
+inline constexpr std::array<TPathPoint, PlaceCount> ForwardPath = {{
+    {152, 40, 1}, {176, 8, 1},  {240, 0, 1},   {304, 8, 1},   {368, 40, 1},
+    {448, 96, 1}, {550, 78, 1}, {598, 46, 1},  {640, 6, 1},   {700, 0, 1},
+    {766, 0, 1},  {779, 48, 2}, {742, 112, 2}, {680, 134, 2}, {616, 150, 2},
+}};
+
+inline constexpr std::array<TPathPoint, PlaceCount> BackwardPath = {{
+    {136, 40, 2},  {160, 0, 2},  {232, 0, 2},   {296, 8, 2},   {352, 40, 2},
+    {440, 104, 2}, {544, 96, 2}, {600, 64, 2},  {632, 16, 2},  {696, 0, 2},
+    {768, 0, 2},   {800, 64, 1}, {760, 128, 1}, {696, 152, 1}, {616, 184, 1},
+}};

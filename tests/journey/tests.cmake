@@ -1,0 +1,4 @@
+lagunov_add_rules_tests(journey_tests
+  journey/JourneyRulesTest.cpp
+  journey/CountdownTest.cpp
+)
