@@ -1,0 +1,31 @@
+# The two commands of the quick start: `make run` and `make test`. Each installs what is
+# missing, configures and builds first.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+WERROR := $(if $(CI),ON,OFF)
+FUZZ_SECONDS ?= 120
+
+.PHONY: all deps build run test assets contact-sheet bench fuzz soak package clean
+
+all: build
+
+deps:
+	@bash tools/install-deps.sh build test
+
+build: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGUNOV_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd assets && ../$(BUILD)/lagunov
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+assets:
+	@bash tools/install-deps.sh build assets
+	bash tools/render-assets.sh
+	bash tools/sound/make-sounds.sh
+
+clean:
+	rm -rf $(BUILD) build-tools

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, and only those that are missing.
+# Usage: tools/install-deps.sh [build|test|assets|bench|fuzz]...  (default: build test)
+set -euo pipefail
+
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-mixer-dev
+       libjpeg62-turbo-dev libpng-dev zlib1g-dev fonts-lato fonts-liberation2)
+test=(googletest libgtest-dev xvfb xdotool x11-utils x11-apps xauth lame sox
+      desktop-file-utils appstream)
+assets=(librsvg2-bin libjpeg-turbo-progs sox lame imagemagick python3)
+bench=(libbenchmark-dev x11-utils xvfb)
+fuzz=(clang libclang-rt-dev)
+
+sets=("$@")
+[ ${#sets[@]} -eq 0 ] && sets=(build test)
+wanted=()
+for s in "${sets[@]}"; do
+  case "$s" in
+    build) wanted+=("${build[@]}") ;;
+    test) wanted+=("${test[@]}") ;;
+    assets) wanted+=("${assets[@]}") ;;
+    bench) wanted+=("${bench[@]}") ;;
+    fuzz) wanted+=("${fuzz[@]}") ;;
+    *) echo "install-deps: unknown set $s" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for p in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+  [ "$status" = installed ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "install-deps: installing ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "install-deps: need root or sudo to install ${missing[*]}" >&2; exit 1; }
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
