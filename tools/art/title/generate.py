@@ -1,0 +1,409 @@
+#!/usr/bin/env python3
+"""Writes menu-background.svg: the title artwork, a lake seen at the water
+line under a green night sky, with the title, runes and the hatted figure.
+
+The picture is stretched onto the 1012 x 710 screen, so the two round menu
+buttons (screen squares of 150 px) cover the picture ellipses in BUTTONS;
+nothing important is drawn there."""
+import math
+import random
+
+W, H = 1024, 768
+PLUM = "#2b1d3a"
+WATER_Y = 318
+# Picture-pixel boxes of the two menu buttons (x0, y0, x1, y1).
+BUTTONS = [(187, 572, 339, 735), (697, 572, 849, 735)]
+
+
+def fmt(points):
+    return " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
+
+
+def defs():
+    return f'''<defs>
+  <linearGradient id="band" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#8c2f39"/>
+    <stop offset="1" stop-color="#b8433a"/>
+  </linearGradient>
+  <linearGradient id="sky" x1="0" y1="0" x2="0" y2="{WATER_Y}" gradientUnits="userSpaceOnUse">
+    <stop offset="0.15" stop-color="#0e2f2a"/>
+    <stop offset="1" stop-color="#1f5b4a"/>
+  </linearGradient>
+  <linearGradient id="bandfade" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#b8433a" stop-opacity="0.45"/>
+    <stop offset="1" stop-color="#b8433a" stop-opacity="0"/>
+  </linearGradient>
+  <linearGradient id="water" x1="0" y1="{WATER_Y}" x2="0" y2="{H}" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="#5fb3e6"/>
+    <stop offset="0.35" stop-color="#1d6fb8"/>
+    <stop offset="1" stop-color="#0f4c8a"/>
+  </linearGradient>
+  <linearGradient id="watertint" x1="0" y1="{WATER_Y}" x2="0" y2="{H}" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="#5fb3e6" stop-opacity="0.25"/>
+    <stop offset="1" stop-color="#0f4c8a" stop-opacity="0.45"/>
+  </linearGradient>
+  <linearGradient id="ray" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#e8f6ff" stop-opacity="0.3"/>
+    <stop offset="1" stop-color="#e8f6ff" stop-opacity="0"/>
+  </linearGradient>
+  <linearGradient id="tower" x1="0" y1="0" x2="1" y2="0">
+    <stop offset="0" stop-color="#d4f3dc"/>
+    <stop offset="0.35" stop-color="#b9e8c5"/>
+    <stop offset="1" stop-color="#7cc59a"/>
+  </linearGradient>
+  <linearGradient id="roof" x1="0" y1="0" x2="1" y2="0.3">
+    <stop offset="0" stop-color="#c9efd3"/>
+    <stop offset="0.45" stop-color="#9ad6ad"/>
+    <stop offset="1" stop-color="#6bb68a"/>
+  </linearGradient>
+  <linearGradient id="robe" x1="0" y1="0" x2="1" y2="1">
+    <stop offset="0" stop-color="#c9a9e6"/>
+    <stop offset="0.45" stop-color="#b48fd8"/>
+    <stop offset="1" stop-color="#8a63c2"/>
+  </linearGradient>
+  <linearGradient id="hat" x1="0" y1="0" x2="1" y2="0.2">
+    <stop offset="0" stop-color="#c9a9e6"/>
+    <stop offset="0.4" stop-color="#b48fd8"/>
+    <stop offset="1" stop-color="#8a63c2"/>
+  </linearGradient>
+  <radialGradient id="skin" cx="0.35" cy="0.3" r="0.8">
+    <stop offset="0" stop-color="#fbdcc0"/>
+    <stop offset="0.6" stop-color="#f3c9a5"/>
+    <stop offset="1" stop-color="#dea57e"/>
+  </radialGradient>
+  <linearGradient id="beard" x1="0" y1="0" x2="1" y2="1">
+    <stop offset="0" stop-color="#ffffff"/>
+    <stop offset="1" stop-color="#cfd8e3"/>
+  </linearGradient>
+  <radialGradient id="rock" cx="0.35" cy="0.3" r="0.8">
+    <stop offset="0" stop-color="#a8978a"/>
+    <stop offset="0.55" stop-color="#8d7b68"/>
+    <stop offset="1" stop-color="#5e5145"/>
+  </radialGradient>
+  <linearGradient id="title" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#fff3a6"/>
+    <stop offset="0.45" stop-color="#ffd23f"/>
+    <stop offset="1" stop-color="#f5a623"/>
+  </linearGradient>
+  <radialGradient id="starglow" cx="0.5" cy="0.5" r="0.5">
+    <stop offset="0" stop-color="#fff6c2" stop-opacity="0.55"/>
+    <stop offset="1" stop-color="#fff6c2" stop-opacity="0"/>
+  </radialGradient>
+  <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5">
+    <stop offset="0" stop-color="#e8f6ff" stop-opacity="0.3"/>
+    <stop offset="1" stop-color="#e8f6ff" stop-opacity="0"/>
+  </radialGradient>
+  <filter id="soft" x="-20%" y="-40%" width="140%" height="180%">
+    <feGaussianBlur stdDeviation="14"/>
+  </filter>
+  <filter id="runeglow" x="-10%" y="-30%" width="120%" height="160%">
+    <feGaussianBlur stdDeviation="4"/>
+  </filter>
+</defs>'''
+
+
+def wavy(y0, amp, period, phase, x0=0, x1=W, step=8):
+    return [(x, y0 + amp * math.sin(x / period * 2 * math.pi + phase)
+             + amp * 0.4 * math.sin(x / (period * 0.37) * 2 * math.pi + phase * 1.7))
+            for x in range(x0, x1 + step, step)]
+
+
+def sky(rng):
+    out = [f'<rect width="{W}" height="{WATER_Y + 4}" fill="url(#sky)"/>']
+    # distant low hills on the far shore
+    hills = wavy(WATER_Y - 22, 9, 310, 0.8)
+    out.append(f'<polygon points="0,{WATER_Y + 4} {fmt(hills)} {W},{WATER_Y + 4}" fill="#163f35"/>')
+    hills2 = wavy(WATER_Y - 10, 6, 200, 2.1)
+    out.append(f'<polygon points="0,{WATER_Y + 4} {fmt(hills2)} {W},{WATER_Y + 4}" fill="#123329"/>')
+    # the reddish band: a scalloped edge with a soft glow under it
+    edge = wavy(58, 7, 170, 0.3)
+    out.append(f'<polygon points="0,0 {W},0 {fmt(edge[::-1])}" fill="url(#band)"/>')
+    glow = wavy(100, 10, 170, 0.3)
+    out.append(f'<polygon points="{fmt(edge)} {fmt(glow[::-1])}" fill="url(#bandfade)"/>')
+    out.append(f'<polyline points="{fmt(edge)}" fill="none" stroke="#d9614f" stroke-width="3" '
+               f'stroke-opacity="0.6"/>')
+    # stars: many small dots, a few twinkling ones with a glow
+    taken = []
+    while len(taken) < 46:
+        x, y = rng.uniform(10, W - 10), rng.uniform(80, WATER_Y - 34)
+        if any((x - a) ** 2 + (y - b) ** 2 < 34 ** 2 for a, b in taken):
+            continue
+        taken.append((x, y))
+        r = rng.choice([1.4, 1.8, 2.2, 2.6])
+        out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r}" fill="#fff6c2" '
+                   f'opacity="{rng.uniform(0.6, 1):.2f}"/>')
+    for x, y, r in [(268, 250, 11), (700, 96, 9), (630, 262, 12), (352, 92, 8), (770, 230, 10),
+                    (90, 262, 9), (960, 86, 8)]:
+        out.append(sparkle(x, y, r))
+    return "\n".join(out)
+
+
+def sparkle(x, y, r):
+    pts = []
+    for k in range(8):
+        rr = r if k % 2 == 0 else r * 0.28
+        a = -math.pi / 2 + k * math.pi / 4
+        pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
+    return (f'<circle cx="{x}" cy="{y}" r="{r * 2.2}" fill="url(#starglow)"/>'
+            f'<polygon points="{fmt(pts)}" fill="#fff6c2"/>')
+
+
+# Invented rune strokes on a 0..16 x 0..26 cell: a stem plus branches.
+RUNE_PARTS = [
+    "M8,0 L8,26", "M8,4 L15,10", "M8,4 L1,10", "M8,12 L15,6", "M8,12 L1,18",
+    "M8,16 L15,22", "M1,0 L8,8 L15,0", "M3,26 L8,20 L13,26", "M8,8 L14,13 L8,18",
+    "M2,13 L14,13", "M8,0 L2,5", "M8,20 L15,14",
+]
+
+
+def runes(rng):
+    out = ['<g stroke="#ffffff" stroke-width="3" stroke-linecap="round" '
+           'stroke-linejoin="round" fill="none">']
+    glow = ['<g stroke="#e8f6ff" stroke-width="7" stroke-linecap="round" fill="none" '
+            'opacity="0.45" filter="url(#runeglow)">']
+    rows = [(30, 96, 7), (26, 140, 6), (34, 184, 5), (30, 228, 3)]
+    for x0, y0, count in rows:
+        x = x0
+        for _ in range(count):
+            parts = ["M8,0 L8,26"] + rng.sample(RUNE_PARTS[1:], rng.choice([1, 2, 2, 3]))
+            if rng.random() < 0.25:
+                parts = parts[1:] or RUNE_PARTS[6:7]
+            d = " ".join(parts)
+            g = f'<path transform="translate({x},{y0})" d="{d}"/>'
+            out.append(g)
+            glow.append(g)
+            x += 24
+    out.append("</g>")
+    glow.append("</g>")
+    return "\n".join(glow + out)
+
+
+def title():
+    x, y, size = 512, 212, 112
+    common = (f'x="{x}" y="{y}" text-anchor="middle" font-family="Lato" font-weight="900" '
+              f'font-size="{size}" letter-spacing="4"')
+    return f'''<g>
+  <text {common} fill="#ffd23f" opacity="0.55" filter="url(#soft)">LAGUNOV</text>
+  <text {common} fill="none" stroke="{PLUM}" stroke-width="12" stroke-linejoin="round">LAGUNOV</text>
+  <text {common} fill="url(#title)">LAGUNOV</text>
+  <text {common} fill="none" stroke="#fff9d0" stroke-width="2" opacity="0.5"
+        clip-path="url(#titletop)">LAGUNOV</text>
+</g>'''
+
+
+def tower(cx, base, width, top, roof_h, spire_h, windows, tiers=None):
+    """A sunken tower: body from base up to top, a cone roof and a spire.
+    tiers lists (y, width) of narrower upper bodies."""
+    out = []
+    bodies = [(base, top if not tiers else tiers[0][0], width)]
+    if tiers:
+        for k, (y, w) in enumerate(tiers):
+            upper = tiers[k + 1][0] if k + 1 < len(tiers) else top
+            bodies.append((y, upper, w))
+    for y0, y1, w in bodies:
+        out.append(f'<rect x="{cx - w / 2:.1f}" y="{y1:.1f}" width="{w:.1f}" height="{y0 - y1:.1f}" '
+                   f'fill="url(#tower)" stroke="{PLUM}" stroke-width="3"/>')
+        out.append(f'<rect x="{cx - w / 2 - 8:.1f}" y="{y1 - 4:.1f}" width="{w + 16:.1f}" height="14" '
+                   f'rx="5" fill="url(#tower)" stroke="{PLUM}" stroke-width="3"/>')
+        out.append(f'<line x1="{cx - w / 2 + 9:.1f}" y1="{y1 + 18:.1f}" x2="{cx - w / 2 + 9:.1f}" '
+                   f'y2="{y0:.1f}" stroke="#e4f8e9" stroke-width="4" opacity="0.7"/>')
+    w = bodies[-1][2]
+    roof = (f'M{cx - w / 2 - 12:.1f},{top - 2:.1f} C{cx - w / 2 + 4:.1f},{top - roof_h * 0.4:.1f} '
+            f'{cx - 6:.1f},{top - roof_h * 0.75:.1f} {cx:.1f},{top - roof_h:.1f} '
+            f'C{cx + 6:.1f},{top - roof_h * 0.75:.1f} {cx + w / 2 - 4:.1f},{top - roof_h * 0.4:.1f} '
+            f'{cx + w / 2 + 12:.1f},{top - 2:.1f} Z')
+    spire_top = top - roof_h - spire_h
+    out.append(f'<line x1="{cx}" y1="{top - roof_h + 4:.1f}" x2="{cx}" y2="{spire_top + 8:.1f}" '
+               f'stroke="{PLUM}" stroke-width="4" stroke-linecap="round"/>')
+    out.append(f'<circle cx="{cx}" cy="{spire_top + 6:.1f}" r="7" fill="#b9e8c5" stroke="{PLUM}" '
+               f'stroke-width="3"/>')
+    out.append(f'<path d="{roof}" fill="url(#roof)" stroke="{PLUM}" stroke-width="3" '
+               f'stroke-linejoin="round"/>')
+    # tile rows on the roof and a lit edge on its left flank
+    for k in range(1, 4):
+        t = k / 4
+        y = top - roof_h * t * 0.85
+        half = (w / 2 + 10) * (1 - t * 0.92)
+        out.append(f'<path d="M{cx - half:.1f},{y + 4:.1f} Q{cx:.1f},{y + 10:.1f} {cx + half:.1f},{y + 4:.1f}" '
+                   f'fill="none" stroke="#5fa67c" stroke-width="2.5" opacity="0.8"/>')
+    out.append(f'<path d="M{cx - w / 2 - 2:.1f},{top - 8:.1f} C{cx - w / 2 + 10:.1f},{top - roof_h * 0.4:.1f} '
+               f'{cx - 10:.1f},{top - roof_h * 0.7:.1f} {cx - 3:.1f},{top - roof_h * 0.9:.1f}" '
+               f'fill="none" stroke="#e4f8e9" stroke-width="4" stroke-linecap="round" opacity="0.7"/>')
+    for wx, wy, ww, wh in windows:
+        out.append(f'<path d="M{wx - ww / 2:.1f},{wy + wh:.1f} L{wx - ww / 2:.1f},{wy + ww / 2:.1f} '
+                   f'A{ww / 2:.1f},{ww / 2:.1f} 0 0 1 {wx + ww / 2:.1f},{wy + ww / 2:.1f} '
+                   f'L{wx + ww / 2:.1f},{wy + wh:.1f} Z" fill="#2f6b5a" stroke="{PLUM}" stroke-width="2.5"/>')
+        out.append(f'<path d="M{wx - ww / 2 + 4:.1f},{wy + wh - 3:.1f} L{wx - ww / 2 + 4:.1f},{wy + ww / 2 + 2:.1f}" '
+                   f'stroke="#7cc59a" stroke-width="2.5" stroke-linecap="round" opacity="0.8"/>')
+    return "\n".join(out)
+
+
+def towers():
+    middle = tower(512, H + 10, 156, 372, 96, 30,
+                   windows=[(512, 395, 30, 52), (470, 600, 26, 46), (554, 600, 26, 46),
+                            (512, 690, 30, 52)],
+                   tiers=[(500, 118)])
+    left = tower(84, H + 10, 92, 662, 78, 20, windows=[(84, 690, 26, 44)])
+    right = tower(946, H + 10, 86, 674, 72, 18, windows=[(946, 700, 24, 42)])
+    small = tower(1010, H + 10, 56, 720, 46, 12, windows=[])
+    return "\n".join([small, right, left, middle])
+
+
+def seaweed(x, base, height, sway):
+    d = (f'M{x},{base} C{x + sway},{base - height * 0.35} {x - sway},{base - height * 0.65} '
+         f'{x + sway * 0.5},{base - height}')
+    return (f'<path d="{d}" fill="none" stroke="{PLUM}" stroke-width="11" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="#3f8f4a" stroke-width="6" stroke-linecap="round"/>')
+
+
+def underwater(rng):
+    out = [f'<rect y="{WATER_Y}" width="{W}" height="{H - WATER_Y}" fill="url(#water)"/>']
+    for x, spread in [(120, 70), (300, 50), (640, 80), (820, 60), (980, 40)]:
+        out.append(f'<polygon points="{x - spread / 2},{WATER_Y} {x + spread / 2},{WATER_Y} '
+                   f'{x + spread * 1.6 - 40},{H} {x - spread * 0.4 - 90},{H}" fill="url(#ray)"/>')
+    for x, y, rx, ry in [(260, 420, 180, 50), (780, 430, 170, 50), (512, 340, 260, 30)]:
+        out.append(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="url(#glow)"/>')
+    for x, h, s in [(26, 120, 12), (150, 90, -10), (384, 120, 12), (412, 80, -8), (622, 110, -12),
+                    (652, 70, 10), (876, 100, 10), (1004, 70, -8)]:
+        out.append(seaweed(x, H + 6, h, s))
+    out.append(towers())
+    out.append(f'<rect y="{WATER_Y}" width="{W}" height="{H - WATER_Y}" fill="url(#watertint)"/>')
+    for x, y, r in [(520, 356, 5), (528, 334, 3.5), (510, 338, 2.5), (470, 560, 4), (476, 540, 3),
+                    (90, 640, 4), (96, 618, 3), (950, 650, 4), (942, 628, 2.8), (356, 470, 3.5),
+                    (730, 380, 4), (736, 360, 2.6)]:
+        out.append(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#e8f6ff" fill-opacity="0.25" '
+                   f'stroke="#e8f6ff" stroke-width="1.5" stroke-opacity="0.7"/>')
+    for x, y, s, flip in [(150, 430, 1.25, False), (300, 514, 0.9, True), (690, 420, 1.15, True),
+                          (800, 500, 0.85, False), (392, 610, 0.7, False), (640, 640, 0.65, True),
+                          (230, 372, 0.6, True), (900, 440, 0.8, True)]:
+        out.append(fish(x, y, s, flip))
+    return "\n".join(out)
+
+
+def fish(x, y, scale, flip):
+    sx = -scale if flip else scale
+    return f'''<g transform="translate({x},{y}) scale({sx},{scale})">
+  <path d="M20,0 C28,-6 32,-14 38,-16 C35,-6 35,6 38,16 C32,14 28,6 20,0 Z" fill="#f29e1f" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+  <path d="M-4,-14 C0,-26 12,-26 16,-12 Z" fill="#f29e1f" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>
+  <path d="M-26,0 C-22,-16 6,-20 24,0 C6,20 -22,16 -26,0 Z" fill="#ffd23f" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+  <path d="M-18,-7 C-10,-14 4,-14 12,-8" fill="none" stroke="#fff1a8" stroke-width="4" stroke-linecap="round"/>
+  <path d="M2,4 C6,10 10,10 12,6" fill="#f29e1f" stroke="{PLUM}" stroke-width="2" stroke-linejoin="round"/>
+  <path d="M-2,-10 C2,-4 2,4 -2,10" fill="none" stroke="#e3a52a" stroke-width="2" stroke-linecap="round"/>
+  <circle cx="-14" cy="-3" r="3" fill="{PLUM}"/>
+  <circle cx="-15" cy="-4" r="1" fill="#ffffff"/>
+  <path d="M-22,4 C-19,7 -16,7 -14,5" fill="none" stroke="{PLUM}" stroke-width="2" stroke-linecap="round"/>
+</g>'''
+
+
+def surface():
+    top = wavy(WATER_Y, 3, 90, 0.2, step=6)
+    out = [f'<polyline points="{fmt(top)}" fill="none" stroke="#e8f6ff" stroke-width="5" '
+           f'stroke-linecap="round"/>']
+    low = wavy(WATER_Y + 12, 3, 70, 1.4, step=6)
+    out.append(f'<polyline points="{fmt(low)}" fill="none" stroke="#e8f6ff" stroke-width="2.5" '
+               f'stroke-dasharray="40 26" opacity="0.55"/>')
+    # ripples where the tall tower's tip leaves the water
+    for rx, op in [(96, 0.8), (130, 0.4)]:
+        out.append(f'<ellipse cx="512" cy="{WATER_Y + 1}" rx="{rx}" ry="{rx * 0.08:.1f}" fill="none" '
+                   f'stroke="#e8f6ff" stroke-width="3" opacity="{op}"/>')
+    # starlight glinting on the water
+    for x, w in [(180, 40), (330, 24), (690, 36), (760, 20)]:
+        out.append(f'<line x1="{x - w / 2}" y1="{WATER_Y - 5}" x2="{x + w / 2}" y2="{WATER_Y - 5}" '
+                   f'stroke="#fff6c2" stroke-width="2.5" stroke-linecap="round" opacity="0.6"/>')
+    return "\n".join(out)
+
+
+def star(x, y, r, rot=0):
+    pts = []
+    for k in range(10):
+        rr = r if k % 2 == 0 else r * 0.45
+        a = -math.pi / 2 + k * math.pi / 5 + math.radians(rot)
+        pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
+    return (f'<polygon points="{fmt(pts)}" fill="#ffd23f" stroke="{PLUM}" stroke-width="2" '
+            f'stroke-linejoin="round"/>')
+
+
+ROCK = ("M-96,-6 C-92,-30 -60,-42 -20,-40 C30,-46 80,-40 116,-20 C124,10 120,44 96,62 "
+        "C50,84 -50,84 -88,62 C-110,44 -108,16 -96,-6 Z")
+FIGURE_AT = "translate(922,318) scale(0.92)"
+
+
+def rock_in_water():
+    """Tints the rock's foot below the surface and rings it with foam."""
+    return f'''<defs><clipPath id="rockfoot"><path transform="{FIGURE_AT}" d="{ROCK}"/></clipPath></defs>
+<rect x="780" y="{WATER_Y}" width="{W - 780}" height="120" fill="url(#water)" opacity="0.62" clip-path="url(#rockfoot)"/>
+<path d="M824,{WATER_Y + 2} C840,{WATER_Y - 6} 862,{WATER_Y + 4} 880,{WATER_Y - 2}" fill="none" stroke="#e8f6ff" stroke-width="4" stroke-linecap="round"/>'''
+
+
+def figure():
+    """The friendly long-nosed figure on a rock at the right, looking left over
+    the water. Local origin: between the feet."""
+    robe = ("M-46,0 C-44,-40 -38,-90 -26,-118 C-12,-130 14,-130 26,-118 "
+            "C40,-90 48,-40 52,0 C36,8 22,-2 8,6 C-6,-2 -26,8 -46,0 Z")
+    sleeve = "M-20,-112 C-40,-100 -56,-86 -66,-72 C-60,-62 -50,-62 -44,-68 C-36,-80 -22,-88 -8,-96 Z"
+    beard = ("M-30,-140 C-34,-118 -26,-92 -6,-74 C-2,-90 8,-104 12,-126 C0,-132 -16,-136 -30,-140 Z")
+    nose = "M-22,-154 C-40,-156 -66,-154 -84,-146 C-92,-142 -90,-132 -82,-130 C-64,-128 -40,-132 -20,-136 Z"
+    hat = ("M-42,-180 C-28,-210 -10,-240 6,-264 C18,-282 36,-294 62,-292 "
+           "C50,-282 40,-270 36,-254 C32,-230 36,-204 42,-180 Z")
+    stars = [star(-6, -204, 9, 10), star(20, -240, 7, -8), star(12, -188, 6), star(44, -278, 5, 20),
+             star(-20, -60, 7), star(24, -30, 6, 12), star(30, -92, 5)]
+    return f'''<g transform="{FIGURE_AT}">
+  <path d="{ROCK}" fill="url(#rock)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+  <path d="M-80,-18 C-60,-32 -30,-34 -6,-32" fill="none" stroke="#b6a595" stroke-width="4" stroke-linecap="round" opacity="0.8"/>
+  <g transform="translate(0,-30)">
+    <path d="M-76,6 L-66,-112" stroke="{PLUM}" stroke-width="12" stroke-linecap="round"/>
+    <path d="M-76,6 L-66,-112" stroke="#a86b3c" stroke-width="6" stroke-linecap="round"/>
+    <circle cx="-66" cy="-122" r="34" fill="url(#starglow)"/>
+    {star(-66, -122, 17, 8)}
+    <path d="{robe}" fill="url(#robe)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M-32,-10 C-30,-50 -24,-90 -16,-112" fill="none" stroke="#d9c2f0" stroke-width="5" stroke-linecap="round" opacity="0.8"/>
+    {"".join(stars[4:])}
+    <ellipse cx="-14" cy="4" rx="22" ry="7" fill="#5c3b6e" stroke="{PLUM}" stroke-width="2.5"/>
+    <ellipse cx="24" cy="4" rx="20" ry="7" fill="#5c3b6e" stroke="{PLUM}" stroke-width="2.5"/>
+    <circle cx="0" cy="-152" r="31" fill="url(#skin)" stroke="{PLUM}" stroke-width="3"/>
+    <path d="{beard}" fill="url(#beard)" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>
+    <path d="{sleeve}" fill="url(#robe)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+    <circle cx="-64" cy="-70" r="9" fill="url(#skin)" stroke="{PLUM}" stroke-width="2.5"/>
+    <path d="{nose}" fill="url(#skin)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M-40,-150 C-56,-150 -70,-148 -80,-143" fill="none" stroke="#fff0e2" stroke-width="3" stroke-linecap="round" opacity="0.8"/>
+    <ellipse cx="6" cy="-144" rx="8" ry="5" fill="#f28b82" opacity="0.5"/>
+    <circle cx="-10" cy="-159" r="4.4" fill="{PLUM}"/>
+    <circle cx="-11.5" cy="-160.5" r="1.5" fill="#ffffff"/>
+    <path d="M-26,-124 C-20,-119 -12,-119 -8,-123" fill="none" stroke="{PLUM}" stroke-width="2.5" stroke-linecap="round"/>
+    <path d="{hat}" fill="url(#hat)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M-30,-190 C-18,-220 -4,-252 8,-276" fill="none" stroke="#d9c2f0" stroke-width="5" stroke-linecap="round" opacity="0.8"/>
+    <ellipse cx="0" cy="-180" rx="58" ry="12" fill="url(#hat)" stroke="{PLUM}" stroke-width="3"/>
+    <path d="M-48,-184 C-30,-190 -10,-191 8,-190" fill="none" stroke="#d9c2f0" stroke-width="3" stroke-linecap="round" opacity="0.8"/>
+    {"".join(stars[:4])}
+  </g>
+</g>'''
+
+
+def clip_defs():
+    return f'<defs><clipPath id="titletop"><rect width="{W}" height="150"/></clipPath></defs>'
+
+
+def artwork():
+    rng = random.Random(7)
+    return f'''<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+{defs()}
+{clip_defs()}
+{sky(rng)}
+{runes(rng)}
+{underwater(rng)}
+{figure()}
+{rock_in_water()}
+{surface()}
+{title()}
+</svg>
+'''
+
+
+def main():
+    with open("menu-background.svg", "w", encoding="utf-8") as f:
+        f.write(artwork())
+
+
+if __name__ == "__main__":
+    main()
