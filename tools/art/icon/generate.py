@@ -22,7 +22,9 @@ def icon(size):
     features = []
     if small:
         features.append(f'<path d="{HAIR_SIMPLE}" fill="#a0522d" stroke="{PLUM}" stroke-width="{stroke:.2f}" stroke-linejoin="round"/>')
-        features.append(f'<circle cx="44" cy="33" r="{max(3.2, 1.15 * unit):.2f}" fill="{PLUM}"/>')
+        # centred on a whole pixel so the eye stays one crisp dark dot
+        ex, ey = (int(44 / unit) + 0.5) * unit, (int(33 / unit) + 0.5) * unit
+        features.append(f'<circle cx="{ex:.2f}" cy="{ey:.2f}" r="{max(3.2, 0.9 * unit):.2f}" fill="{PLUM}"/>')
         if size >= 24:
             features.append(f'<path d="M42,46 Q47,50 52,45" fill="none" stroke="{PLUM}" '
                             f'stroke-width="{max(stroke, 2.4):.2f}" stroke-linecap="round"/>')
