@@ -142,8 +142,11 @@ def segment_outline(curve, front, back, bulge_front, bulge_back, hw):
 def build_path():
     places = read_feet()
     centres = [((f[0] + b[0]) / 2, (f[1] + b[1]) / 2) for f, b in places]
+    # the last place rides a little high, and the tail turns up, to keep the
+    # water under them clear for the white lettering below the path
+    centres[-1] = (centres[-1][0], centres[-1][1] - 4)
     neck = [(104, 304), (140, 296)]
-    tail = [(606, 398), (566, 396)]
+    tail = [(612, 387), (582, 380)]
     curve = Curve(neck + centres + tail)
     feet = [[curve.project(f), curve.project(b)] for f, b in places]
     lo = [min(p[0] for p in pair) for pair in feet]
@@ -191,8 +194,8 @@ def serpent(curve, bounds):
     def local(u, v):
         return (p[0] + tdir[0] * u + n[0] * v, p[1] + tdir[1] * u + n[1] * v)
 
-    fin = [local(-4, -8), local(16, -20), local(40, -34), local(44, -30), local(34, -10),
-           local(28, 0), local(34, 10), local(44, 30), local(40, 34), local(16, 20), local(-4, 8)]
+    fin = [local(-4, -8), local(14, -16), local(34, -27), local(38, -23), local(30, -8),
+           local(25, 0), local(30, 8), local(38, 23), local(34, 27), local(14, 16), local(-4, 8)]
     d = "M" + " ".join(f"{x:.1f},{y:.1f}" for x, y in fin) + "Z"
     out.append(f'<path d="{d}" fill="url(#grey)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>')
     for v in (-14, 14):
@@ -393,7 +396,7 @@ def water_details(bottom_rocks):
     out.append(lily(92, 212, 16, False))
     out.append(lily(958, 318, 24, True))
     out.append(lily(540, 262, 15, False))
-    out.append(fish(62, 460, 1.0))
+    out.append(fish(58, 386, 0.9))
     out.append(fish(960, 410, 0.8, True))
     if not bottom_rocks:
         out.append(fish(52, 580, 0.9, True))
