@@ -1,0 +1,445 @@
+#!/usr/bin/env python3
+"""Writes the two end pictures of a journey: end-ok.svg (won: the path
+creature leaps from the lake beside a shuttle lifting off, under a festive
+sky) and end-ko.svg (lost: the same world at dusk, the creature resting).
+
+The program letters two lines of black text over the top-left band (picture
+y 30..155) and draws two round buttons near the bottom, so both pictures keep
+a pale calm cloud bank behind the text and no main subject near the buttons."""
+import math
+import random
+import sys
+
+sys.dont_write_bytecode = True  # keep the art folder free of caches
+import creature  # noqa: E402
+from creature import PLUM, fmt  # noqa: E402
+
+W, H = 1024, 768
+WATER_Y = 420
+# Picture-pixel boxes of the end screen's two buttons (x0, y0, x1, y1).
+BUTTONS = [(177, 587, 329, 750), (703, 587, 855, 750)]
+
+MOODS = {
+    "ok": dict(sky=("#ff8c42", "#ffd166"), cloud=("#fffaf0", "#ffe7c2", "#f6c98f"),
+               water=("#5fb3e6", "#1d6fb8", "#0f4c8a"), bush=("#ffe27a", "#ffd23f", "#e0a420"),
+               shore=("#f6d58e", "#e9c078"), tint=None),
+    "ko": dict(sky=("#5a4b8a", "#f4a261"), cloud=("#fdf2f4", "#f3dbe6", "#c9a9cf"),
+               water=("#e8a98a", "#7a6aa8", "#3b3f7f"), bush=("#ffe08a", "#f0c35a", "#c4913e"),
+               shore=("#d9b68a", "#b8946e"), tint="#5a4b8a"),
+}
+
+
+def defs(m):
+    sky0, sky1 = m["sky"]
+    c0, c1, c2 = m["cloud"]
+    w0, w1, w2 = m["water"]
+    b0, b1, b2 = m["bush"]
+    return f'''<defs>
+  <linearGradient id="sky" x1="0" y1="0" x2="0" y2="{WATER_Y}" gradientUnits="userSpaceOnUse">
+    <stop offset="0.1" stop-color="{sky0}"/>
+    <stop offset="1" stop-color="{sky1}"/>
+  </linearGradient>
+  <linearGradient id="cloud" x1="0" y1="10" x2="0" y2="180" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="{c0}"/>
+    <stop offset="1" stop-color="{c1}"/>
+  </linearGradient>
+  <linearGradient id="water" x1="0" y1="{WATER_Y}" x2="0" y2="{H}" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="{w0}"/>
+    <stop offset="0.4" stop-color="{w1}"/>
+    <stop offset="1" stop-color="{w2}"/>
+  </linearGradient>
+  <radialGradient id="bush" cx="0.35" cy="0.3" r="0.8">
+    <stop offset="0" stop-color="{b0}"/>
+    <stop offset="0.55" stop-color="{b1}"/>
+    <stop offset="1" stop-color="{b2}"/>
+  </radialGradient>
+  <radialGradient id="sun" cx="0.38" cy="0.35" r="0.7">
+    <stop offset="0" stop-color="#ff7a7f"/>
+    <stop offset="0.6" stop-color="#e63946"/>
+    <stop offset="1" stop-color="#c1272f"/>
+  </radialGradient>
+  <radialGradient id="halo" cx="0.5" cy="0.5" r="0.5">
+    <stop offset="0.3" stop-color="#fff1c9" stop-opacity="0.5"/>
+    <stop offset="1" stop-color="#fff1c9" stop-opacity="0"/>
+  </radialGradient>
+  <linearGradient id="flame" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#ffffff"/>
+    <stop offset="0.25" stop-color="#fff1a8"/>
+    <stop offset="0.6" stop-color="#ffb347"/>
+    <stop offset="1" stop-color="#ff6b3d" stop-opacity="0"/>
+  </linearGradient>
+  <radialGradient id="smoke" cx="0.4" cy="0.35" r="0.75">
+    <stop offset="0" stop-color="#ffffff"/>
+    <stop offset="0.7" stop-color="#f3ede6"/>
+    <stop offset="1" stop-color="#d8cfc6"/>
+  </radialGradient>
+  <linearGradient id="tank" x1="0" y1="0" x2="1" y2="0">
+    <stop offset="0" stop-color="#f4a261"/>
+    <stop offset="0.45" stop-color="#e07b39"/>
+    <stop offset="1" stop-color="#b85a24"/>
+  </linearGradient>
+  <linearGradient id="hull" x1="0" y1="0" x2="1" y2="0">
+    <stop offset="0" stop-color="#ffffff"/>
+    <stop offset="0.6" stop-color="#eef2f6"/>
+    <stop offset="1" stop-color="#c9d3dd"/>
+  </linearGradient>
+  {creature.defs()}
+</defs>'''
+
+
+def wavy(y0, amp, period, phase, x0=0, x1=W, step=8):
+    return [(x, y0 + amp * math.sin(x / period * 2 * math.pi + phase)
+             + amp * 0.4 * math.sin(x / (period * 0.37) * 2 * math.pi + phase * 1.7))
+            for x in range(x0, x1 + step, step)]
+
+
+def cloud_bank(m):
+    """A long pale cloud behind the program's two lines of text."""
+    shade = m["cloud"][2]
+    puffs = [(60, 64, 46), (150, 48, 44), (262, 44, 42), (372, 50, 44), (482, 42, 40),
+             (592, 48, 44), (702, 42, 42), (812, 50, 44), (910, 56, 46), (975, 92, 44),
+             (40, 120, 46), (140, 148, 36), (260, 156, 34), (400, 152, 38), (540, 158, 34),
+             (680, 152, 38), (820, 150, 36), (940, 140, 38)]
+    shapes = [f'<rect x="20" y="36" width="976" height="122" rx="60"/>']
+    shapes += [f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in puffs]
+    inner = "".join(shapes)
+    return (f'<g fill="{shade}" opacity="0.55" transform="translate(4,9)">{inner}</g>'
+            f'<g fill="url(#cloud)">{inner}</g>'
+            f'<path d="M70,40 C110,22 170,18 220,26" fill="none" stroke="#ffffff" stroke-width="6" '
+            f'stroke-linecap="round" opacity="0.7"/>')
+
+
+def small_clouds(m):
+    c0, c1, shade = m["cloud"]
+    out = []
+    for x, y, s in [(420, 250, 0.8), (120, 330, 0.6)]:
+        out.append(f'<g transform="translate({x},{y}) scale({s})" opacity="0.85">'
+                   f'<g fill="{shade}" opacity="0.6" transform="translate(3,6)">'
+                   f'<ellipse cx="0" cy="0" rx="70" ry="22"/><circle cx="-20" cy="-14" r="24"/>'
+                   f'<circle cx="18" cy="-18" r="28"/></g>'
+                   f'<g fill="{c0}"><ellipse cx="0" cy="0" rx="70" ry="22"/>'
+                   f'<circle cx="-20" cy="-14" r="24"/><circle cx="18" cy="-18" r="28"/></g></g>')
+    return "\n".join(out)
+
+
+def sun():
+    x, y, r = 930, 268, 56
+    rays = []
+    for k in range(12):
+        a = k * math.pi / 6 + 0.15
+        p = [(x + (r + 10) * math.cos(a - 0.11), y + (r + 10) * math.sin(a - 0.11)),
+             (x + (r + 34) * math.cos(a), y + (r + 34) * math.sin(a)),
+             (x + (r + 10) * math.cos(a + 0.11), y + (r + 10) * math.sin(a + 0.11))]
+        rays.append(f'<polygon points="{fmt(p)}" fill="#ffd166" stroke="{PLUM}" stroke-width="2" '
+                    f'stroke-linejoin="round"/>')
+    return (f'<circle cx="{x}" cy="{y}" r="{r * 2.3}" fill="url(#halo)"/>' + "".join(rays) +
+            f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#sun)" stroke="{PLUM}" stroke-width="3"/>'
+            f'<path d="M{x - 34},{y - 22} A40,40 0 0 1 {x - 6},{y - 42}" fill="none" stroke="#ffb3b3" '
+            f'stroke-width="7" stroke-linecap="round" opacity="0.8"/>')
+
+
+def moon():
+    x, y = 600, 236
+    return (f'<circle cx="{x}" cy="{y}" r="90" fill="url(#halo)" opacity="0.7"/>'
+            f'<path d="M{x + 10},{y - 38} A40,40 0 1 0 {x + 30},{y + 28} A32,32 0 1 1 {x + 10},{y - 38} Z" '
+            f'fill="#fff6c2" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>')
+
+
+def far_shore(m):
+    sand, wet = m["shore"]
+    hills = wavy(WATER_Y - 16, 7, 260, 1.1, 0, 620)
+    out = [f'<polygon points="0,{WATER_Y + 2} {fmt(hills)} 620,{WATER_Y + 2}" fill="#3f8f4a" '
+           f'opacity="0.35"/>']
+    out.append(f'<path d="M600,{WATER_Y + 2} C640,{WATER_Y - 26} 700,{WATER_Y - 30} 800,{WATER_Y - 28} '
+               f'C900,{WATER_Y - 30} 980,{WATER_Y - 36} {W + 4},{WATER_Y - 40} L{W + 4},{WATER_Y + 2} Z" '
+               f'fill="{sand}" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>')
+    out.append(f'<path d="M620,{WATER_Y - 2} C680,{WATER_Y - 10} 800,{WATER_Y - 8} {W},{WATER_Y - 14}" '
+               f'fill="none" stroke="{wet}" stroke-width="5" opacity="0.8"/>')
+    # launch pad
+    out.append(f'<path d="M740,{WATER_Y - 26} L860,{WATER_Y - 26} L850,{WATER_Y - 14} L750,{WATER_Y - 14} Z" '
+               f'fill="#8d7b68" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>')
+    return "\n".join(out)
+
+
+def gantry():
+    x0, top, base = 872, 238, WATER_Y - 26
+    out = [f'<g stroke="{PLUM}" stroke-width="3" stroke-linecap="round">'
+           f'<rect x="{x0}" y="{top}" width="26" height="{base - top}" fill="none" stroke="#c1272f" '
+           f'stroke-width="5"/>']
+    for y in range(top, base, 22):
+        out.append(f'<line x1="{x0}" y1="{y}" x2="{x0 + 26}" y2="{y + 22}" stroke="#c1272f"/>')
+    out.append(f'<line x1="{x0}" y1="{top + 40}" x2="{830}" y2="{top + 40}" stroke="#c1272f" stroke-width="5"/>')
+    out.append(f'<circle cx="{x0 + 13}" cy="{top - 6}" r="5" fill="#ffd166" stroke="{PLUM}" stroke-width="2"/>')
+    out.append('</g>')
+    return "\n".join(out)
+
+
+def shuttle(x, base, scale, launching):
+    """The stack seen from its belly: tank behind, boosters at the sides and
+    the winged orbiter in front. Origin at the orbiter's engines."""
+    out = [f'<g transform="translate({x},{base}) scale({scale})">']
+    if launching:
+        for fx, fw, fl in [(-46, 20, 150), (46, 20, 150), (0, 30, 120)]:
+            out.append(f'<path d="M{fx - fw / 2},6 C{fx - fw},{fl * 0.4} {fx - fw * 0.3},{fl * 0.8} {fx},{fl} '
+                       f'C{fx + fw * 0.3},{fl * 0.8} {fx + fw},{fl * 0.4} {fx + fw / 2},6 Z" fill="url(#flame)"/>')
+    # tank
+    out.append(f'<path d="M-25,-20 L-25,-240 C-25,-266 -12,-284 0,-294 C12,-284 25,-266 25,-240 L25,-20 Z" '
+               f'fill="url(#tank)" stroke="{PLUM}" stroke-width="3.5" stroke-linejoin="round"/>')
+    out.append('<path d="M-16,-60 L-16,-236" stroke="#f8c08f" stroke-width="5" stroke-linecap="round"/>')
+    # boosters
+    for bx in (-46, 46):
+        out.append(f'<path d="M{bx - 11},-4 L{bx - 11},-196 C{bx - 11},-210 {bx - 5},-222 {bx},-228 '
+                   f'C{bx + 5},-222 {bx + 11},-210 {bx + 11},-196 L{bx + 11},-4 Z" fill="url(#hull)" '
+                   f'stroke="{PLUM}" stroke-width="3.5" stroke-linejoin="round"/>')
+        out.append(f'<path d="M{bx - 13},-4 L{bx + 13},-4 L{bx + 16},10 L{bx - 16},10 Z" fill="#5e5e6e" '
+                   f'stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>')
+        for ry in (-60, -150):
+            out.append(f'<line x1="{bx - 11}" y1="{ry}" x2="{bx + 11}" y2="{ry}" stroke="{PLUM}" stroke-width="3"/>')
+        out.append(f'<path d="M{bx - 6},-20 L{bx - 6},-190" stroke="#ffffff" stroke-width="4" '
+                   f'stroke-linecap="round"/>')
+    # orbiter: delta wings, body, nose, windows, engines
+    out.append(f'<path d="M-17,-118 L-80,-10 L-78,2 L-17,2 Z M17,-118 L80,-10 L78,2 L17,2 Z" '
+               f'fill="url(#hull)" stroke="{PLUM}" stroke-width="3.5" stroke-linejoin="round"/>')
+    out.append(f'<path d="M-17,-118 L-80,-10 L-70,-10 L-17,-102 Z M17,-118 L80,-10 L70,-10 L17,-102 Z" '
+               f'fill="#3a3a4a"/>')
+    for k, colour in enumerate(creature.SEGMENT_COLOURS):
+        out.append(f'<rect x="{-62 + k * 5}" y="-14" width="5" height="8" fill="{colour}"/>'
+                   f'<rect x="{32 + k * 5}" y="-14" width="5" height="8" fill="{colour}"/>')
+    out.append(f'<path d="M-19,2 L-19,-180 C-19,-206 -8,-222 0,-226 C8,-222 19,-206 19,-180 L19,2 Z" '
+               f'fill="url(#hull)" stroke="{PLUM}" stroke-width="3.5" stroke-linejoin="round"/>')
+    out.append(f'<path d="M-12,-212 C-6,-222 6,-222 12,-212 C8,-218 -8,-218 -12,-212 Z M-13,-210 '
+               f'C-6,-224 6,-224 13,-210 C8,-208 -8,-208 -13,-210 Z" fill="#3a3a4a"/>')
+    out.append(f'<path d="M-12,-192 L-4,-196 L-4,-186 L-12,-184 Z M12,-192 L4,-196 L4,-186 L12,-184 Z" '
+               f'fill="#2b3a55" stroke="{PLUM}" stroke-width="2" stroke-linejoin="round"/>')
+    out.append('<path d="M-11,-20 L-11,-170" stroke="#ffffff" stroke-width="4" stroke-linecap="round"/>')
+    for ex in (-9, 0, 9):
+        out.append(f'<path d="M{ex - 5},2 L{ex + 5},2 L{ex + 7},12 L{ex - 7},12 Z" fill="#5e5e6e" '
+                   f'stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>')
+    out.append('</g>')
+    return "\n".join(out)
+
+
+def smoke(rng):
+    out = []
+    puffs = [(690, 424, 32), (734, 412, 38), (782, 420, 42), (834, 410, 38), (878, 424, 34),
+             (650, 436, 26), (920, 436, 28), (762, 396, 26), (812, 394, 28), (706, 444, 30),
+             (858, 446, 30)]
+    for x, y, r in puffs:
+        out.append(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#smoke)" stroke="{PLUM}" stroke-width="3"/>')
+    for x, y, r in puffs[:5]:
+        out.append(f'<path d="M{x - r * 0.6},{y - r * 0.3} A{r * 0.7},{r * 0.7} 0 0 1 {x},{y - r * 0.7}" '
+                   f'fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>')
+    return "\n".join(out)
+
+
+def water(m, ok):
+    out = [f'<rect y="{WATER_Y}" width="{W}" height="{H - WATER_Y}" fill="url(#water)"/>']
+    foam = "#e8f6ff" if ok else "#fbe3d6"
+    out.append(f'<polyline points="{fmt(wavy(WATER_Y, 1.5, 120, 0.4))}" fill="none" stroke="{foam}" '
+               f'stroke-width="3" opacity="0.8"/>')
+    rng = random.Random(3 if ok else 5)
+    for _ in range(26):
+        x, y = rng.uniform(20, W - 20), rng.uniform(WATER_Y + 20, 660)
+        w = rng.uniform(20, 60) * (1 + (y - WATER_Y) / 300)
+        out.append(f'<line x1="{x - w / 2:.1f}" y1="{y:.1f}" x2="{x + w / 2:.1f}" y2="{y:.1f}" '
+                   f'stroke="{foam}" stroke-width="3" stroke-linecap="round" opacity="0.35"/>')
+    # the sky's light mirrored under the sun or moon
+    glint = "#ff9a8a" if ok else "#fff6c2"
+    for k, y in enumerate(range(WATER_Y + 12, 600, 22)):
+        w = 70 - k * 6
+        out.append(f'<line x1="{930 - w / 2}" y1="{y}" x2="{930 + w / 2}" y2="{y}" stroke="{glint}" '
+                   f'stroke-width="4" stroke-linecap="round" opacity="{0.7 - k * 0.07:.2f}"/>')
+    return "\n".join(out)
+
+
+def splash(x, y, size, rng):
+    out = [f'<ellipse cx="{x:.1f}" cy="{y + 3:.1f}" rx="{size * 1.6:.1f}" ry="{size * 0.3:.1f}" fill="#e8f6ff" '
+           f'stroke="{PLUM}" stroke-width="2"/>']
+    crown = []
+    for k in range(9):
+        a = math.pi + k * math.pi / 8
+        r = size * (1.25 if k % 2 == 0 else 0.55)
+        crown.append((x + math.cos(a) * r * 1.2, y + math.sin(a) * r))
+    out.append(f'<polygon points="{fmt(crown)}" fill="#e8f6ff" stroke="{PLUM}" stroke-width="2" '
+               f'stroke-linejoin="round"/>')
+    for _ in range(9):
+        a = rng.uniform(math.pi * 1.1, math.pi * 1.9)
+        d = rng.uniform(size * 1.5, size * 2.4)
+        out.append(f'<circle cx="{x + math.cos(a) * d * 1.2:.1f}" cy="{y + math.sin(a) * d:.1f}" '
+                   f'r="{rng.uniform(3, 6):.1f}" fill="#e8f6ff" stroke="{PLUM}" stroke-width="1.5"/>')
+    return "\n".join(out)
+
+
+def ripples(x, y):
+    return "".join(f'<ellipse cx="{x:.1f}" cy="{y + 2:.1f}" rx="{rx}" ry="{rx * 0.12:.1f}" fill="none" '
+                   f'stroke="#fbe3d6" stroke-width="2.5" opacity="{op}"/>'
+                   for rx, op in [(44, 0.75), (70, 0.45), (98, 0.25)])
+
+
+def bush(x, base, w, h, fill, leaf):
+    """A bush with a scalloped crown: bumps along the top of a half ellipse."""
+    n = max(int(w / 26), 4)
+    pts = [(x + w / 2 * math.cos(math.pi + k * math.pi / n), base + h * math.sin(math.pi + k * math.pi / n))
+           for k in range(n + 1)]
+    d = f"M{pts[0][0]:.1f},{base + 30:.1f} L{pts[0][0]:.1f},{pts[0][1]:.1f}"
+    for a, b in zip(pts, pts[1:]):
+        r = math.hypot(b[0] - a[0], b[1] - a[1]) * 0.58
+        d += f" A{r:.1f},{r:.1f} 0 0 1 {b[0]:.1f},{b[1]:.1f}"
+    d += f" L{pts[-1][0]:.1f},{base + 30:.1f} Z"
+    out = [f'<path d="{d}" fill="{fill}" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>']
+    for k in range(1, n):
+        lx = x - w / 2 + w * k / n
+        ly = base - h * 0.45 * math.sin(math.pi * k / n) + (k % 2) * 12
+        out.append(f'<path d="M{lx - 7:.1f},{ly - 6:.1f} L{lx:.1f},{ly:.1f} L{lx + 7:.1f},{ly - 6:.1f}" '
+                   f'fill="none" stroke="{leaf}" stroke-width="3" stroke-linecap="round" '
+                   f'stroke-linejoin="round"/>')
+    out.append(f'<path d="M{x - w * 0.34:.1f},{base - h * 0.62:.1f} Q{x - w * 0.15:.1f},{base - h * 0.9:.1f} '
+               f'{x + w * 0.08:.1f},{base - h * 0.88:.1f}" fill="none" stroke="#fff3b0" stroke-width="4" '
+               f'stroke-linecap="round" opacity="0.75"/>')
+    return "\n".join(out)
+
+
+def bushes(m, rng):
+    b0, b1, b2 = m["bush"]
+    out = [f'<path d="M0,{H} L0,734 C200,722 420,740 620,730 C800,722 920,736 {W},728 L{W},{H} Z" '
+           f'fill="{m["shore"][0]}" stroke="{PLUM}" stroke-width="3"/>']
+    for row, (y0, fill, leaf, scale) in enumerate([(728, b2, PLUM, 0.85), (752, "url(#bush)", b2, 1.0)]):
+        x = -30 + row * 60
+        while x < W + 60:
+            w = rng.uniform(110, 150) * scale
+            out.append(bush(x, y0 + rng.uniform(-6, 6), w, rng.uniform(52, 66) * scale, fill,
+                            leaf if row else "#8a5a1a"))
+            if row:
+                fx, fy = x + rng.uniform(-w / 4, w / 4), y0 - rng.uniform(20, 34)
+                out.append(f'<g transform="translate({fx:.1f},{fy:.1f})">'
+                           + "".join(f'<circle cx="{5 * math.cos(a):.1f}" cy="{5 * math.sin(a):.1f}" r="4" '
+                                     f'fill="#ffffff" stroke="{PLUM}" stroke-width="1.5"/>'
+                                     for a in [k * math.pi * 2 / 5 for k in range(5)])
+                           + f'<circle r="3.5" fill="#e63946"/></g>')
+            x += w * 0.8
+    return "\n".join(out)
+
+
+def lily(x, y, r, flower, bloom):
+    ry = r * 0.42
+    a0, a1 = math.radians(-16), math.radians(16)
+    p0 = (r * math.cos(a0), ry * math.sin(a0))
+    p1 = (r * math.cos(a1), ry * math.sin(a1))
+    out = (f'<g transform="translate({x},{y})">'
+           f'<path d="M0,0 L{p0[0]:.1f},{p0[1]:.1f} A{r},{ry:.1f} 0 1 0 {p1[0]:.1f},{p1[1]:.1f} Z" '
+           f'fill="#52b788" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>'
+           f'<path d="M{-r * 0.7:.1f},{-ry * 0.25:.1f} Q{-r * 0.4:.1f},{-ry * 0.7:.1f} {r * 0.1:.1f},{-ry * 0.7:.1f}" '
+           f'fill="none" stroke="#8fd6ab" stroke-width="3" stroke-linecap="round"/>')
+    if flower:
+        spread = 50 if bloom else 22
+        out += (f'<g transform="translate(-4,-4)">'
+                f'<ellipse cx="0" cy="-8" rx="5" ry="10" fill="#ffd6e7" stroke="{PLUM}" stroke-width="2"/>'
+                f'<ellipse cx="-6" cy="-4" rx="5" ry="9" fill="#ffc0d9" stroke="{PLUM}" stroke-width="2" transform="rotate(-{spread} -6 -4)"/>'
+                f'<ellipse cx="6" cy="-4" rx="5" ry="9" fill="#ffc0d9" stroke="{PLUM}" stroke-width="2" transform="rotate({spread} 6 -4)"/>'
+                + (f'<circle cx="0" cy="-4" r="3.5" fill="#ffd166"/>' if bloom else "") + '</g>')
+    return out + "</g>"
+
+
+def leaping_fish(x, y, angle, scale):
+    return f'''<g transform="translate({x},{y}) rotate({angle}) scale({scale})">
+  <path d="M20,0 C28,-6 32,-14 38,-16 C35,-6 35,6 38,16 C32,14 28,6 20,0 Z" fill="#f29e1f" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+  <path d="M-4,-14 C0,-26 12,-26 16,-12 Z" fill="#f29e1f" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>
+  <path d="M-26,0 C-22,-16 6,-20 24,0 C6,20 -22,16 -26,0 Z" fill="#ffd23f" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+  <path d="M-18,-7 C-10,-14 4,-14 12,-8" fill="none" stroke="#fff1a8" stroke-width="4" stroke-linecap="round"/>
+  <circle cx="-14" cy="-3" r="3" fill="{PLUM}"/>
+  <circle cx="-15" cy="-4" r="1" fill="#ffffff"/>
+  <path d="M-22,4 C-19,7 -16,7 -14,5" fill="none" stroke="{PLUM}" stroke-width="2" stroke-linecap="round"/>
+</g>'''
+
+
+def pond(ok, rng):
+    out = [lily(96, 560, 34, True, ok), lily(140, 584, 20, False, ok), lily(560, 612, 28, True, ok),
+           lily(944, 570, 30, not ok, ok), lily(420, 520, 18, False, ok)]
+    if ok:
+        for x, y, a in [(640, 520, -35), (330, 500, 30)]:
+            out.append(leaping_fish(x, y, a, 0.9))
+            out.append(splash(x + (30 if a < 0 else -30), y + 40, 12, rng))
+    return "\n".join(out)
+
+
+def confetti(rng):
+    out = []
+    while len(out) < 30:
+        x, y = rng.uniform(20, 620), rng.uniform(175, 400)
+        if 60 < x < 250 and y > 170:
+            continue
+        colour = rng.choice(creature.SEGMENT_COLOURS + ["#ffffff"])
+        out.append(f'<rect x="{x:.1f}" y="{y:.1f}" width="9" height="5" rx="1.5" fill="{colour}" '
+                   f'stroke="{PLUM}" stroke-width="1" transform="rotate({rng.uniform(0, 180):.0f} {x:.1f} {y:.1f})"/>')
+    return "\n".join(out)
+
+
+def stars(rng):
+    out = []
+    for _ in range(18):
+        x, y = rng.uniform(20, W - 20), rng.uniform(180, 330)
+        out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{rng.choice([1.5, 2, 2.5])}" fill="#fff6c2" '
+                   f'opacity="{rng.uniform(0.5, 0.9):.2f}"/>')
+    return "\n".join(out)
+
+
+OK_LINE = [(186, 276), (206, 318), (220, 372), (232, 440), (262, 482), (300, 446), (318, 372),
+           (350, 300), (400, 270), (452, 296), (480, 370), (494, 448), (528, 484), (564, 448),
+           (582, 392), (606, 352), (640, 332)]
+KO_LINE = [(240, 388), (282, 396), (318, 422), (354, 448), (394, 430), (432, 392), (482, 372),
+           (532, 380), (562, 412), (594, 448), (634, 440), (664, 402), (694, 376)]
+
+
+def scene(mood):
+    m = MOODS[mood]
+    ok = mood == "ok"
+    rng = random.Random(11 if ok else 12)
+    line = creature.Curve(OK_LINE if ok else KO_LINE)
+    parts = [f'<rect width="{W}" height="{WATER_Y + 2}" fill="url(#sky)"/>']
+    parts.append(sun() if ok else stars(rng) + moon())
+    parts.append(small_clouds(m))
+    parts.append(cloud_bank(m))
+    parts.append(far_shore(m))
+    if ok:
+        parts.append(shuttle(800, 330, 0.6, True))
+        parts.append(smoke(rng))
+    else:
+        parts.append(gantry())
+        parts.append(shuttle(800, WATER_Y - 36, 0.72, False))
+    parts.append(water(m, ok))
+    parts.append(pond(ok, rng))
+    parts.append(creature.body(line, WATER_Y))
+    if ok:
+        parts.append(creature.head(160, 262, 16, "happy"))
+        for x, y in line.crossings(WATER_Y):
+            parts.append(splash(x, y, 24, rng))
+        parts.append(confetti(rng))
+    else:
+        parts.append(f'<g clip-path="url(#above)">{creature.head(196, 374, -4, "gentle")}</g>')
+        parts.append(ripples(196, WATER_Y))
+        for x, y in line.crossings(WATER_Y):
+            parts.append(ripples(x, y))
+            parts.append(f'<ellipse cx="{x:.1f}" cy="{y + 1:.1f}" rx="40" ry="5" fill="#fbe3d6" opacity="0.8"/>')
+    if m["tint"]:
+        parts.append(f'<rect y="{WATER_Y - 60}" width="{W}" height="{H - WATER_Y + 60}" fill="{m["tint"]}" '
+                     f'opacity="0.12"/>')
+    parts.append(bushes(m, rng))
+    if m["tint"]:
+        parts.append(f'<rect y="680" width="{W}" height="{H - 680}" fill="{m["tint"]}" opacity="0.12"/>')
+    body = "\n".join(parts)
+    return f'''<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+{defs(m)}
+{body}
+</svg>
+'''
+
+
+def main():
+    for mood in MOODS:
+        with open(f"end-{mood}.svg", "w", encoding="utf-8") as f:
+            f.write(scene(mood))
+
+
+if __name__ == "__main__":
+    main()
