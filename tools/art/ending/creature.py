@@ -116,7 +116,7 @@ def body(curve, water_y, neck=46, segment=54, tail=70, half=30):
                f'clip-path="url(#below)"/>')
     out.append('<g clip-path="url(#above)">')
     pieces = [(0, neck, None)]
-    s, k = neck, 0
+    s = neck
     count = max(round((end - neck - tail) / segment), 1)
     step = (end - neck - tail) / count
     for k in range(count):

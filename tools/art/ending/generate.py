@@ -18,6 +18,8 @@ W, H = 1024, 768
 WATER_Y = 420
 # Picture-pixel boxes of the end screen's two buttons (x0, y0, x1, y1).
 BUTTONS = [(177, 587, 329, 750), (703, 587, 855, 750)]
+# Picture-pixel box of the program's black heading and message.
+TEXT_BAND = (40, 28, 972, 156)
 
 MOODS = {
     "ok": dict(sky=("#ff8c42", "#ffd166"), cloud=("#fffaf0", "#ffe7c2", "#f6c98f"),
@@ -110,7 +112,7 @@ def cloud_bank(m):
 
 
 def small_clouds(m):
-    c0, c1, shade = m["cloud"]
+    c0, _, shade = m["cloud"]
     out = []
     for x, y, s in [(420, 250, 0.8), (120, 330, 0.6)]:
         out.append(f'<g transform="translate({x},{y}) scale({s})" opacity="0.85">'
@@ -219,7 +221,7 @@ def shuttle(x, base, scale, launching):
     return "\n".join(out)
 
 
-def smoke(rng):
+def smoke():
     out = []
     puffs = [(690, 424, 32), (734, 412, 38), (782, 420, 42), (834, 410, 38), (878, 424, 34),
              (650, 436, 26), (920, 436, 28), (762, 396, 26), (812, 394, 28), (706, 444, 30),
@@ -390,6 +392,32 @@ KO_LINE = [(240, 388), (282, 396), (318, 422), (354, 448), (394, 430), (432, 392
            (532, 380), (562, 412), (594, 448), (634, 440), (664, 402), (694, 376)]
 
 
+HEAD = {"ok": (160, 262, 16), "ko": (196, 374, -4)}
+SHUTTLE = {"ok": (800, 338, 0.6), "ko": (800, WATER_Y - 36, 0.72)}
+
+
+def overlaps(box, other):
+    return box[0] < other[2] and other[0] < box[2] and box[1] < other[3] and other[1] < box[3]
+
+
+def check_layout(mood):
+    """The creature, shuttle and sky lights stay out of the text band and
+    clear of the buttons, so the program's overlays never hide them."""
+    line = OK_LINE if mood == "ok" else KO_LINE
+    hx, hy, _ = HEAD[mood]
+    sx, base, scale = SHUTTLE[mood]
+    subjects = {
+        "creature": (min(x for x, _ in line) - 50, min(y for _, y in line) - 50,
+                     max(x for x, _ in line) + 50, max(y for _, y in line) + 40),
+        "head": (hx - 90, hy - 96, hx + 60, hy + 60),
+        "shuttle": (sx - 80 * scale, base - 296 * scale, sx + 80 * scale, base + 150 * scale),
+        "sun or moon": (850, 180, 1010, 350) if mood == "ok" else (550, 190, 650, 285),
+    }
+    for name, box in subjects.items():
+        if overlaps(box, TEXT_BAND) or any(overlaps(box, b) for b in BUTTONS):
+            raise SystemExit(f"end-{mood}: the {name} lies under the text or a button")
+
+
 def scene(mood):
     m = MOODS[mood]
     ok = mood == "ok"
@@ -401,21 +429,21 @@ def scene(mood):
     parts.append(cloud_bank(m))
     parts.append(far_shore(m))
     if ok:
-        parts.append(shuttle(800, 330, 0.6, True))
-        parts.append(smoke(rng))
+        parts.append(shuttle(*SHUTTLE[mood], True))
+        parts.append(smoke())
     else:
         parts.append(gantry())
-        parts.append(shuttle(800, WATER_Y - 36, 0.72, False))
+        parts.append(shuttle(*SHUTTLE[mood], False))
     parts.append(water(m, ok))
     parts.append(pond(ok, rng))
     parts.append(creature.body(line, WATER_Y))
     if ok:
-        parts.append(creature.head(160, 262, 16, "happy"))
+        parts.append(creature.head(*HEAD[mood], "happy"))
         for x, y in line.crossings(WATER_Y):
             parts.append(splash(x, y, 24, rng))
         parts.append(confetti(rng))
     else:
-        parts.append(f'<g clip-path="url(#above)">{creature.head(196, 374, -4, "gentle")}</g>')
+        parts.append(f'<g clip-path="url(#above)">{creature.head(*HEAD[mood], "gentle")}</g>')
         parts.append(ripples(196, WATER_Y))
         for x, y in line.crossings(WATER_Y):
             parts.append(ripples(x, y))
@@ -437,6 +465,7 @@ def scene(mood):
 
 def main():
     for mood in MOODS:
+        check_layout(mood)
         with open(f"end-{mood}.svg", "w", encoding="utf-8") as f:
             f.write(scene(mood))
 

@@ -165,10 +165,7 @@ def runes(rng):
     for x0, y0, count in rows:
         x = x0
         for _ in range(count):
-            parts = ["M8,0 L8,26"] + rng.sample(RUNE_PARTS[1:], rng.choice([1, 2, 2, 3]))
-            if rng.random() < 0.25:
-                parts = parts[1:] or RUNE_PARTS[6:7]
-            d = " ".join(parts)
+            d = " ".join(["M8,0 L8,26"] + rng.sample(RUNE_PARTS[1:], rng.choice([1, 2, 2, 3])))
             g = f'<path transform="translate({x},{y0})" d="{d}"/>'
             out.append(g)
             glow.append(g)
@@ -249,6 +246,30 @@ def towers():
     return "\n".join([small, right, left, middle])
 
 
+def starfish(x, y, r, rot):
+    pts = []
+    for k in range(10):
+        rr = r if k % 2 == 0 else r * 0.45
+        a = -math.pi / 2 + k * math.pi / 5 + math.radians(rot)
+        pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
+    return (f'<polygon points="{fmt(pts)}" fill="#f4a261" stroke="{PLUM}" stroke-width="2.5" '
+            f'stroke-linejoin="round"/><circle cx="{x - 2}" cy="{y - 2}" r="{r * 0.18:.1f}" fill="#ffd166"/>')
+
+
+def crab(x, y):
+    return f'''<g transform="translate({x},{y})" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round" stroke-linecap="round">
+  <path d="M-16,4 L-26,12 M-14,8 L-22,18 M16,4 L26,12 M14,8 L22,18" fill="none"/>
+  <path d="M-14,-6 L-22,-18 M14,-6 L22,-18" fill="none"/>
+  <path d="M-30,-24 C-30,-32 -18,-32 -18,-22 L-24,-20 Z M30,-24 C30,-32 18,-32 18,-22 L24,-20 Z" fill="#e63946"/>
+  <ellipse cx="0" cy="0" rx="20" ry="13" fill="#e63946"/>
+  <path d="M-12,-6 C-6,-11 4,-11 10,-7" fill="none" stroke="#ff8a8f" stroke-width="3"/>
+  <line x1="-6" y1="-10" x2="-7" y2="-20"/><line x1="6" y1="-10" x2="7" y2="-20"/>
+  <circle cx="-7" cy="-22" r="3.5" fill="#ffffff"/><circle cx="7" cy="-22" r="3.5" fill="#ffffff"/>
+  <circle cx="-7" cy="-22" r="1.4" fill="{PLUM}" stroke="none"/><circle cx="7" cy="-22" r="1.4" fill="{PLUM}" stroke="none"/>
+  <path d="M-5,3 C-2,6 2,6 5,3" fill="none"/>
+</g>'''
+
+
 def seaweed(x, base, height, sway):
     d = (f'M{x},{base} C{x + sway},{base - height * 0.35} {x - sway},{base - height * 0.65} '
          f'{x + sway * 0.5},{base - height}')
@@ -256,7 +277,7 @@ def seaweed(x, base, height, sway):
             f'<path d="{d}" fill="none" stroke="#3f8f4a" stroke-width="6" stroke-linecap="round"/>')
 
 
-def underwater(rng):
+def underwater():
     out = [f'<rect y="{WATER_Y}" width="{W}" height="{H - WATER_Y}" fill="url(#water)"/>']
     for x, spread in [(120, 70), (300, 50), (640, 80), (820, 60), (980, 40)]:
         out.append(f'<polygon points="{x - spread / 2},{WATER_Y} {x + spread / 2},{WATER_Y} '
@@ -268,16 +289,21 @@ def underwater(rng):
         out.append(seaweed(x, H + 6, h, s))
     out.append(towers())
     out.append(f'<rect y="{WATER_Y}" width="{W}" height="{H - WATER_Y}" fill="url(#watertint)"/>')
+    out.append(starfish(566, 556, 19, 12))
+    out.append(crab(640, 738))
     for x, y, r in [(520, 356, 5), (528, 334, 3.5), (510, 338, 2.5), (470, 560, 4), (476, 540, 3),
                     (90, 640, 4), (96, 618, 3), (950, 650, 4), (942, 628, 2.8), (356, 470, 3.5),
                     (730, 380, 4), (736, 360, 2.6)]:
         out.append(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#e8f6ff" fill-opacity="0.25" '
                    f'stroke="#e8f6ff" stroke-width="1.5" stroke-opacity="0.7"/>')
-    for x, y, s, flip in [(150, 430, 1.25, False), (300, 514, 0.9, True), (690, 420, 1.15, True),
-                          (800, 500, 0.85, False), (392, 610, 0.7, False), (640, 640, 0.65, True),
-                          (230, 372, 0.6, True), (900, 440, 0.8, True)]:
+    for x, y, s, flip in FISH:
         out.append(fish(x, y, s, flip))
     return "\n".join(out)
+
+
+FISH = [(150, 430, 1.25, False), (300, 514, 0.9, True), (690, 420, 1.15, True),
+        (800, 500, 0.85, False), (392, 610, 0.7, False), (640, 640, 0.65, True),
+        (230, 372, 0.6, True), (900, 440, 0.8, True)]
 
 
 def fish(x, y, scale, flip):
@@ -391,7 +417,7 @@ def artwork():
 {clip_defs()}
 {sky(rng)}
 {runes(rng)}
-{underwater(rng)}
+{underwater()}
 {figure()}
 {rock_in_water()}
 {surface()}
@@ -400,7 +426,25 @@ def artwork():
 '''
 
 
+def overlaps(box, other):
+    return box[0] < other[2] and other[0] < box[2] and box[1] < other[3] and other[1] < box[3]
+
+
+def check_layout():
+    """Subjects a child should see must stay clear of the round buttons."""
+    subjects = {f"fish at {x},{y}": (x - 40 * s, y - 24 * s, x + 40 * s, y + 24 * s)
+                for x, y, s, _ in FISH}
+    subjects.update({"tall tower": (430, 240, 594, H), "left tower": (30, 540, 140, H),
+                     "right tower": (896, 560, W, H), "figure": (800, 20, W, 360),
+                     "crab": (608, 708, 672, 756), "title": (210, 110, 814, 230)})
+    for name, box in subjects.items():
+        for button in BUTTONS:
+            if overlaps(box, button):
+                raise SystemExit(f"{name} lies under a menu button")
+
+
 def main():
+    check_layout()
     with open("menu-background.svg", "w", encoding="utf-8") as f:
         f.write(artwork())
 
