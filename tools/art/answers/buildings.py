@@ -121,8 +121,8 @@ def clock_face(doc, x, y, r):
             + circle(x, y, 2, INK, stroke=False))
 
 
-def mountain_of_time(doc, x, base, w, h, dusk=False):
-    rock = ('#b3a08c', '#6b5a4c') if not dusk else ('#a08aa8', '#5a4b6a')
+def mountain_of_time(doc, x, base, w, h):
+    rock = ('#b3a08c', '#6b5a4c')
     d = (f'M{x - w / 2},{base} L{x - w * 0.18},{base - h * 0.8} L{x - w * 0.08},{base - h * 0.94} '
          f'Q{x},{base - h * 1.04} {x + w * 0.08},{base - h * 0.94} L{x + w * 0.22},{base - h * 0.76} L{x + w / 2},{base} Z')
     out = path(d, doc.shade(*rock))

@@ -69,20 +69,6 @@ def ground(doc, y, light='#9fd676', dark='#4e9a45'):
     return rect(-4, y, W + 8, H - y + 6, doc.vertical(light, dark))
 
 
-def mountain(doc, x, base, w, h, snow=True, rock=('#a89684', '#5e5145')):
-    d = (f'M{num(x - w / 2)},{num(base)} L{num(x - w * 0.12)},{num(base - h * 0.92)} '
-         f'Q{num(x)},{num(base - h * 1.04)} {num(x + w * 0.1)},{num(base - h * 0.9)} '
-         f'L{num(x + w / 2)},{num(base)} Z')
-    out = path(d, doc.shade(*rock))
-    if snow:
-        c = (f'M{num(x - w * 0.2)},{num(base - h * 0.68)} L{num(x - w * 0.12)},{num(base - h * 0.92)} '
-             f'Q{num(x)},{num(base - h * 1.04)} {num(x + w * 0.1)},{num(base - h * 0.9)} '
-             f'L{num(x + w * 0.19)},{num(base - h * 0.7)} L{num(x + w * 0.1)},{num(base - h * 0.62)} '
-             f'L{num(x)},{num(base - h * 0.72)} L{num(x - w * 0.1)},{num(base - h * 0.6)} Z')
-        out += path(c, doc.shade('#ffffff', '#d5e3ef'))
-    return out
-
-
 def water(doc, y, kind='day'):
     """Open water from height y down, with a few soft highlights."""
     tones = {'day': ('#5fb3e6', '#1d6fb8', '#0f4c8a'),

@@ -80,7 +80,7 @@ def serpent(doc, points, radius=11, water_y=None):
     return out + group(head, hx, hy, scale, flip=facing < 0)
 
 
-def humps(doc, water_y, start_x, end_x, count=3, height=22, radius=9):
+def humps(water_y, start_x, end_x, count=3, height=22, radius=9):
     """Points for serpent segments arching out of the water in a row of humps."""
     pts = []
     per = 8

@@ -190,7 +190,7 @@ def ch5_c(doc):
     out += l.hill(doc, 104, 6, '#a8dc8a', '#6fbf5a', phase=1.7)
     out += l.water(doc, 116, 'day')
     out += b.tower_tip(doc, 40, 150, 0.6) + l.ripple(40, 151, 10)
-    out += p.serpent(doc, p.humps(doc, 200, 30, 190, 3, 30, 12) + [(206, 172)], 12, water_y=202)
+    out += p.serpent(doc, p.humps(200, 30, 190, 3, 30, 12) + [(206, 172)], 12, water_y=202)
     out += l.ripple(70, 200, 22) + l.ripple(120, 200, 22) + l.ripple(170, 200, 22)
     out += p.fish(doc, 80, 238, 0.5) + p.fish(doc, 180, 236, 0.4, flip=True)
     return out

@@ -3,7 +3,7 @@ import buildings as b
 import figures as f
 import landscape as l
 import props as p
-from scenes_early import STARS, home_valley
+from scenes_early import STARS
 from svg import circle, ellipse, path
 
 
@@ -72,7 +72,7 @@ def ch7_b(doc):
     out = l.sky(doc, 'day') + l.sun(doc, 30, 30, 14) + l.cloud(doc, 190, 40, 0.7)
     out += l.hill(doc, 112, 6, '#a8dc8a', '#6fbf5a', phase=0.1)
     out += l.water(doc, 124, 'day')
-    pts = p.humps(doc, 206, 14, 196, 3, 34, 14)
+    pts = p.humps(206, 14, 196, 3, 34, 14)
     out += p.serpent(doc, pts + [(210, 176)], 14, water_y=208)
     out += l.ripple(50, 210, 24) + l.ripple(110, 210, 24) + l.ripple(170, 210, 24)
     # The boy rides the middle hump.
