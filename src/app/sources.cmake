@@ -1,1 +1,8 @@
-# Sources of src/app, listed explicitly.
+# Sources of src/app, listed explicitly (main.cpp is the program's alone).
+list(APPEND LAGUNOV_SOURCES
+  src/app/CreditUnit.cpp
+  src/app/MainUnit.cpp
+  src/app/MenuUnit.cpp
+  src/app/Program.cpp
+  src/app/ScreenLayout.cpp
+)

@@ -1,0 +1,124 @@
+#include "app/CreditUnit.h"
+
+#include "app/MainUnit.h"
+#include "toolkit/Application.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Label.h"
+#include "toolkit/Panel.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QWindow>
+
+TCreditForm* CreditForm = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 482;
+constexpr int ClientHeight = 468;
+
+enum class Style { Title, Heading, Plain };
+
+struct Line {
+    int top;
+    Style style;
+    const char* text;
+};
+
+// Who made this program: the roles of the project's own team.
+constexpr Line Credits[] = {
+    {24, Style::Title, "Lagunov"},
+    {72, Style::Heading, "Obrázková hra ke knize o cestě"},
+    {96, Style::Plain, "pro děti od šesti let"},
+    {112, Style::Plain, "hraje se myší, bez připojení k síti"},
+    {128, Style::Plain, "nic neukládá a nic neodesílá"},
+    {160, Style::Heading, "Grafika a ilustrace"},
+    {184, Style::Plain, "výtvarníci projektu Lagunov"},
+    {200, Style::Plain, "vektorové kresby vytvořené pro tuto hru"},
+    {232, Style::Heading, "Program"},
+    {256, Style::Plain, "programátoři projektu Lagunov"},
+    {272, Style::Plain, "C++20, Qt 6 a SDL2"},
+    {288, Style::Plain, "zdrojový kód je součástí hry"},
+    {320, Style::Heading, "Hudba"},
+    {344, Style::Plain, "Květiny pro milované – hudebníci projektu Lagunov, 2026"},
+    {360, Style::Plain, "složeno a nahráno syntezátorem projektu"},
+    {376, Style::Plain, "Zvuky: potlesk, hodiny, fanfára, boing"},
+    {392, Style::Plain, "a melodie na konec cesty, vše vlastní"},
+};
+
+QFont FontFor(Style style)
+{
+    switch (style) {
+    case Style::Title:
+        return tk::HeavyFont(19);
+    case Style::Heading:
+        return tk::PlainFont(13, true);
+    case Style::Plain:
+        break;
+    }
+    return tk::PlainFont(13);
+}
+
+} // namespace
+
+TCreditForm::TCreditForm()
+{
+    setObjectName(QStringLiteral("CreditForm"));
+    setWindowTitle(QString::fromUtf8("O nás"));
+    // No system menu and no close button: "Ok" is the way out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, tk::clBtnFace);
+    setPalette(palette);
+
+    for (const Line& line : Credits) {
+        auto* label = new tk::TLabel(this, 0, line.top, FontFor(line.style), Qt::black);
+        label->SetCaption(QString::fromUtf8(line.text));
+        label->move((ClientWidth - label->width()) / 2, line.top);
+        Labels.push_back(label);
+    }
+
+    Button1 = new QPushButton(QStringLiteral("Ok"), this);
+    Button1->setGeometry(208, 424, 75, 25);
+    Button1->setFont(tk::PlainFont(11));
+    Button1->setDefault(true);
+    Button1->setFocus();
+    connect(Button1, &QPushButton::clicked, this, [this] { tk::Application().Guard([this] { Button1Click(); }); });
+}
+
+void TCreditForm::SetVisible(bool visible)
+{
+    if (!visible) {
+        hide();
+        return;
+    }
+    if (!placed) {
+        placed = true;
+        const QRect main = MainForm->frameGeometry();
+        const QSize outer = frameGeometry().size().expandedTo(size());
+        move(std::max(0, main.x() + (main.width() - outer.width()) / 2),
+             std::max(0, main.y() + (main.height() - outer.height()) / 2));
+        winId();
+        if (windowHandle() && MainForm->windowHandle())
+            windowHandle()->setTransientParent(MainForm->windowHandle());
+    }
+    show();
+    raise();
+    activateWindow();
+    Button1->setFocus();
+}
+
+void TCreditForm::Button1Click()
+{
+    MainForm->setEnabled(true);
+    SetVisible(false);
+}
+
+void TCreditForm::closeEvent(QCloseEvent* event)
+{
+    // Closed by the window system rather than "Ok": the main window must not stay disabled.
+    event->accept();
+    MainForm->setEnabled(true);
+}

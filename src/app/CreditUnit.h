@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class QPushButton;
+namespace tk {
+class TLabel;
+} // namespace tk
+
+// The about dialog: a small window of its own with the credits and an "Ok" button. It is not
+// modal; the main window is disabled while it is open.
+class TCreditForm : public QWidget {
+    Q_OBJECT
+public:
+    TCreditForm();
+
+    // Centred over the main window the first time it is shown; later showings keep the place
+    // the user left it at.
+    void SetVisible(bool visible);
+    void Button1Click();
+
+    std::vector<tk::TLabel*> Labels;
+    QPushButton* Button1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool placed = false;
+};
+
+extern TCreditForm* CreditForm;

@@ -1,0 +1,36 @@
+#include "app/MenuUnit.h"
+
+#include "app/MainUnit.h"
+#include "app/ScreenLayout.h"
+#include "encyclopedia/EncyMenuUnit.h"
+#include "journey/StartGameUnit.h"
+#include "toolkit/Image.h"
+
+TMenuForm* MenuForm = nullptr;
+
+TMenuForm::TMenuForm()
+{
+    setObjectName(QStringLiteral("MenuForm"));
+    resize(1016, 734);
+    Panel1 = AddScreenPanel(*this);
+    BgImage = AddBackground(*Panel1, "menu-background.jpg", true);
+    Image1 = AddButton(*Panel1, {186, 530, 150, 150}, "menu-journey-button.png", true);
+    Image1->OnClick = [this] { Image1Click(); };
+    Image2 = AddButton(*Panel1, {690, 530, 150, 150}, "menu-encyclopedia-button.png", true);
+    Image2->OnClick = [this] { Image2Click(); };
+}
+
+void TMenuForm::FormCreate()
+{
+    ShowScreen(*MenuForm);
+}
+
+void TMenuForm::Image1Click()
+{
+    ShowScreen(*StartGameForm);
+}
+
+void TMenuForm::Image2Click()
+{
+    ShowScreen(*EncyMenuForm);
+}

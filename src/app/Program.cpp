@@ -1,0 +1,67 @@
+#include "app/Program.h"
+
+#include "app/CreditUnit.h"
+#include "app/MainUnit.h"
+#include "app/MenuUnit.h"
+#include "encyclopedia/EncyDetailUnit.h"
+#include "encyclopedia/EncyMenuUnit.h"
+#include "journey/EndGameUnit.h"
+#include "journey/GameUnit.h"
+#include "journey/StartGameUnit.h"
+#include "toolkit/Application.h"
+
+namespace {
+
+// The global is set before the creation handler runs, which may refer to it. An error in the
+// handler is reported and skips the rest of it; start-up goes on.
+template <class Form, class... Args>
+std::unique_ptr<Form> CreateForm(Form*& global, Args&... args)
+{
+    auto form = std::make_unique<Form>(args...);
+    global = form.get();
+    if constexpr (requires { form->FormCreate(); })
+        tk::Application().Guard([&] { form->FormCreate(); });
+    return form;
+}
+
+} // namespace
+
+Program::Program(Services& services)
+{
+    tk::Application().Title = "Lagunov";
+    mainForm = CreateForm(MainForm, services);
+    menuForm = CreateForm(MenuForm);
+    startGameForm = CreateForm(StartGameForm);
+    gameForm = CreateForm(GameForm, services);
+    endGameForm = CreateForm(EndGameForm, services);
+    encyMenuForm = CreateForm(EncyMenuForm);
+    encyDetailForm = CreateForm(EncyDetailForm);
+    creditForm = CreateForm(CreditForm);
+}
+
+Program::~Program()
+{
+    // Screens first: they may be children of the main window's host panel by now.
+    creditForm.reset();
+    encyDetailForm.reset();
+    encyMenuForm.reset();
+    endGameForm.reset();
+    gameForm.reset();
+    startGameForm.reset();
+    menuForm.reset();
+    mainForm.reset();
+    CreditForm = nullptr;
+    EncyDetailForm = nullptr;
+    EncyMenuForm = nullptr;
+    EndGameForm = nullptr;
+    GameForm = nullptr;
+    StartGameForm = nullptr;
+    MenuForm = nullptr;
+    MainForm = nullptr;
+}
+
+void Program::ShowMainWindow()
+{
+    mainForm->PlaceOnDesktop();
+    mainForm->show();
+}

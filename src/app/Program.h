@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+struct Services;
+class TMainForm;
+class TMenuForm;
+class TStartGameForm;
+class TGameForm;
+class TEndGameForm;
+class TEncyMenuForm;
+class TEncyDetailForm;
+class TCreditForm;
+
+// The program's eight windows, created once in a fixed order, each with its one global
+// instance set before its creation handler runs, and destroyed together at the end.
+class Program {
+public:
+    explicit Program(Services& services);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Shows the main window, centred on the desktop, with the menu screen in it.
+    void ShowMainWindow();
+
+private:
+    std::unique_ptr<TMainForm> mainForm;
+    std::unique_ptr<TMenuForm> menuForm;
+    std::unique_ptr<TStartGameForm> startGameForm;
+    std::unique_ptr<TGameForm> gameForm;
+    std::unique_ptr<TEndGameForm> endGameForm;
+    std::unique_ptr<TEncyMenuForm> encyMenuForm;
+    std::unique_ptr<TEncyDetailForm> encyDetailForm;
+    std::unique_ptr<TCreditForm> creditForm;
+};

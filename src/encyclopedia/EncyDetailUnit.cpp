@@ -1,0 +1,23 @@
+#include "encyclopedia/EncyDetailUnit.h"
+
+#include "app/MainUnit.h"
+#include "app/ScreenLayout.h"
+#include "encyclopedia/EncyMenuUnit.h"
+#include "toolkit/Image.h"
+
+TEncyDetailForm* EncyDetailForm = nullptr;
+
+TEncyDetailForm::TEncyDetailForm()
+{
+    setObjectName(QStringLiteral("EncyDetailForm"));
+    resize(1016, 734);
+    Panel1 = AddScreenPanel(*this);
+    BGImage = AddBackground(*Panel1, "ency-detail-background.jpg", false);
+    Image1 = AddButton(*Panel1, {904, 616, 73, 73}, nullptr, false);
+    Image1->OnClick = [this] { Image1Click(); };
+}
+
+void TEncyDetailForm::Image1Click()
+{
+    ShowScreen(*EncyMenuForm);
+}

@@ -1,0 +1,61 @@
+#include "encyclopedia/EncyMenuUnit.h"
+
+#include "app/MainUnit.h"
+#include "app/MenuUnit.h"
+#include "app/ScreenLayout.h"
+#include "encyclopedia/EncyDetailUnit.h"
+#include "pictures/LoadPictureFile.h"
+#include "toolkit/Image.h"
+#include "toolkit/Panel.h"
+
+#include <string>
+
+TEncyMenuForm* EncyMenuForm = nullptr;
+
+namespace {
+
+// Topic 10 starts 8 pixels further left than the rest of its column, over the same button.
+constexpr std::array<QRect, 11> HotSpots = {{
+    {536, 128, 201, 73},
+    {776, 128, 193, 73},
+    {536, 224, 201, 73},
+    {776, 224, 193, 73},
+    {536, 320, 201, 73},
+    {776, 320, 193, 73},
+    {536, 416, 201, 73},
+    {776, 416, 193, 73},
+    {536, 512, 201, 73},
+    {768, 512, 201, 73},
+    {896, 608, 73, 81},
+}};
+
+} // namespace
+
+TEncyMenuForm::TEncyMenuForm()
+{
+    setObjectName(QStringLiteral("EncyMenuForm"));
+    resize(1016, 734);
+    Panel1 = AddScreenPanel(*this);
+    BGImage = AddBackground(*Panel1, "ency-menu-background.jpg", false);
+    for (std::size_t i = 0; i < Images.size(); ++i)
+        Images[i] = AddButton(*Panel1, HotSpots[i], nullptr, false);
+    for (std::size_t i = 0; i < 10; ++i)
+        Images[i]->OnClick = [this, i] { Image1Click(Images[i]); };
+    Images[10]->OnClick = [this] { Image11Click(); };
+}
+
+void TEncyMenuForm::Image1Click(const tk::TImage* Sender)
+{
+    for (std::size_t i = 0; i < 10; ++i) {
+        if (Sender == Images[i]) {
+            LoadPictureFile(*EncyDetailForm->BGImage, "image/encyklopedie/" + std::to_string(i + 1) + ".jpg");
+            break;
+        }
+    }
+    ShowScreen(*EncyDetailForm);
+}
+
+void TEncyMenuForm::Image11Click()
+{
+    ShowScreen(*MenuForm);
+}

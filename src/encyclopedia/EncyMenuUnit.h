@@ -1,0 +1,29 @@
+#pragma once
+
+#include "toolkit/Form.h"
+
+#include <array>
+
+namespace tk {
+class TImage;
+class TPanel;
+} // namespace tk
+
+// The encyclopedia's topics: one picture with ten topic buttons and a back button painted in,
+// and an invisible hot spot over each.
+class TEncyMenuForm : public tk::TForm {
+    Q_OBJECT
+public:
+    TEncyMenuForm();
+
+    // Shared by the ten topic hot spots.
+    void Image1Click(const tk::TImage* Sender);
+    void Image11Click();
+
+    tk::TPanel* Panel1;
+    tk::TImage* BGImage;
+    // Image1 ... Image10, the topics in reading order, then Image11, the back hot spot.
+    std::array<tk::TImage*, 11> Images;
+};
+
+extern TEncyMenuForm* EncyMenuForm;

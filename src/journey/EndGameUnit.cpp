@@ -1,0 +1,86 @@
+#include "journey/EndGameUnit.h"
+
+#include "app/MainUnit.h"
+#include "app/MenuUnit.h"
+#include "app/ScreenLayout.h"
+#include "app/Services.h"
+#include "audio/MediaPlayer.h"
+#include "audio/PlayEffect.h"
+#include "journey/GameUnit.h"
+#include "journey/StartGameUnit.h"
+#include "pictures/LoadPictureFile.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Image.h"
+#include "toolkit/Label.h"
+#include "toolkit/Panel.h"
+
+TEndGameForm* EndGameForm = nullptr;
+
+QString TimeText(std::int32_t elapsedSeconds)
+{
+    const int seconds = elapsedSeconds % 60;
+    return QString::number(elapsedSeconds / 60) + ":" + (seconds < 10 ? "0" : "") + QString::number(seconds);
+}
+
+TEndGameForm::TEndGameForm(Services& services)
+    : MediaPlayer1(std::make_unique<TMediaPlayer>(services.audio, services.dispatcher))
+{
+    setObjectName(QStringLiteral("EndGameForm"));
+    resize(1016, 734);
+    OnShow = [this] { FormShow(); };
+    Panel1 = AddScreenPanel(*this);
+    BGImage = AddBackground(*Panel1, "end-background.jpg", true);
+    Image1 = AddButton(*Panel1, {176, 544, 150, 150}, "end-again-button.png", false);
+    Image1->OnClick = [this] { Image1Click(); };
+    Image2 = AddButton(*Panel1, {696, 544, 150, 150}, "end-menu-button.png", false);
+    Image2->OnClick = [this] { Image2Click(); };
+    Label1 = new tk::TLabel(Panel1, 48, 40, tk::HeavyFont(37), Qt::black);
+    Label1->SetCaption(QString::fromUtf8("Tvé putování"));
+    Label2 = new tk::TLabel(Panel1, 48, 88, tk::HeavyFont(37), Qt::black);
+    Label2->SetCaption(QStringLiteral("Label2"));
+}
+
+TEndGameForm::~TEndGameForm() = default;
+
+void TEndGameForm::FormShow()
+{
+    switch (Outcome) {
+    case joLost:
+        LoadPictureFile(*BGImage, "image/hra/end-ko.jpg");
+        Label2->SetCaption(QString::fromUtf8("nevadí, zkus to znovu..."));
+        PlayEndSound("sound/horror.wav");
+        break;
+    case joWon:
+        LoadPictureFile(*BGImage, "image/hra/end-ok.jpg");
+        Label2->SetCaption(QString::fromUtf8("gratuluji, zvládnul jsi to za ") + TimeText(ElapsedSeconds));
+        PlayEndSound("sound/fanfare.wav");
+        break;
+    case joTimeOut:
+        LoadPictureFile(*BGImage, "image/hra/end-ko.jpg");
+        Label2->SetCaption(QString::fromUtf8("tvůj čas vypršel, nevadí, zkus to znovu..."));
+        PlayEndSound("sound/horror.wav");
+        break;
+    }
+}
+
+void TEndGameForm::PlayEndSound(const char* file)
+{
+    if (!MainForm->SoundsOn())
+        return;
+    // An answer sound still playing is cut off before the end sound starts.
+    if (GameForm->MediaPlayer2->HasSoundOpen())
+        GameForm->MediaPlayer2->Stop();
+    PlayEffect(*MediaPlayer1, file, true);
+}
+
+void TEndGameForm::Image1Click()
+{
+    Hide();
+    ShowScreen(*StartGameForm);
+}
+
+void TEndGameForm::Image2Click()
+{
+    Hide();
+    ShowScreen(*MenuForm);
+}

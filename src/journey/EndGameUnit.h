@@ -1,0 +1,48 @@
+#pragma once
+
+#include "journey/JourneyRules.h"
+#include "toolkit/Form.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+struct Services;
+class TMediaPlayer;
+namespace tk {
+class TImage;
+class TLabel;
+class TPanel;
+} // namespace tk
+
+// How a journey ended: its picture, its message and its sound, and the ways on.
+class TEndGameForm : public tk::TForm {
+    Q_OBJECT
+public:
+    explicit TEndGameForm(Services& services);
+    ~TEndGameForm() override;
+
+    void FormShow();
+    void Image1Click();
+    void Image2Click();
+
+    TJourneyOutcome Outcome = joLost;
+    std::int32_t ElapsedSeconds = 0;
+
+    tk::TPanel* Panel1;
+    tk::TImage* BGImage;
+    tk::TImage* Image1;
+    tk::TImage* Image2;
+    tk::TLabel* Label1;
+    tk::TLabel* Label2;
+    std::unique_ptr<TMediaPlayer> MediaPlayer1;
+
+private:
+    void PlayEndSound(const char* file);
+};
+
+extern TEndGameForm* EndGameForm;
+
+// m:ss, the minutes without leading zeros.
+QString TimeText(std::int32_t elapsedSeconds);

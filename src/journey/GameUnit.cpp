@@ -1,0 +1,146 @@
+#include "journey/GameUnit.h"
+
+#include "app/MainUnit.h"
+#include "app/MenuUnit.h"
+#include "app/ScreenLayout.h"
+#include "app/Services.h"
+#include "audio/MediaPlayer.h"
+#include "audio/PlayEffect.h"
+#include "journey/EndGameUnit.h"
+#include "pictures/LoadPictureFile.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Image.h"
+#include "toolkit/Label.h"
+#include "toolkit/Panel.h"
+
+TGameForm* GameForm = nullptr;
+
+TGameForm::TGameForm(Services& services)
+    : MediaPlayer1(std::make_unique<TMediaPlayer>(services.audio, services.dispatcher)),
+      MediaPlayer2(std::make_unique<TMediaPlayer>(services.audio, services.dispatcher)),
+      journey(*this, services.clock)
+{
+    setObjectName(QStringLiteral("GameForm"));
+    resize(1024, 734);
+    OnShow = [this] { FormShow(); };
+    Panel1 = AddScreenPanel(*this);
+    BGImage = AddBackground(*Panel1, "game-background.jpg", true);
+    ClockImage = AddPicture(*Panel1, {896, 48, 105, 137}, "game-clock.png", false);
+    ImageA = AddButton(*Panel1, {112, 408, 265, 289}, "game-answer-a.png", false);
+    ImageA->OnClick = [this] { ImageAClick(); };
+    ImageB = AddButton(*Panel1, {376, 408, 265, 289}, "game-answer-b.png", false);
+    ImageB->OnClick = [this] { ImageBClick(); };
+    ImageC = AddButton(*Panel1, {640, 408, 265, 289}, "game-answer-c.png", false);
+    ImageC->OnClick = [this] { ImageCClick(); };
+    Image1 = AddButton(*Panel1, {912, 608, 73, 73}, "game-end-button.png", false);
+    Image1->OnClick = [this] { Image1Click(); };
+    Label1 = new tk::TLabel(Panel1, 128, 384, tk::HeavyFont(27), Qt::white);
+    Label1->SetCaption(QStringLiteral("Label1"));
+    HeroImage = AddPicture(*Panel1, {456, 112, 97, 209}, "game-hero.png", false);
+}
+
+TGameForm::~TGameForm() = default;
+
+void TGameForm::FormShow()
+{
+    journey.StartJourney();
+}
+
+void TGameForm::ImageAClick()
+{
+    CheckAnswer(1);
+}
+
+void TGameForm::ImageBClick()
+{
+    CheckAnswer(2);
+}
+
+void TGameForm::ImageCClick()
+{
+    CheckAnswer(3);
+}
+
+void TGameForm::Image1Click()
+{
+    journey.Leave();
+}
+
+void TGameForm::CheckAnswer(int answer)
+{
+    journey.CheckAnswer(answer);
+}
+
+void TGameForm::SetCaption(const std::string& text)
+{
+    Label1->SetCaption(QString::fromStdString(text));
+}
+
+void TGameForm::ShowChapterPictures(int chapter)
+{
+    const std::string stem = "image/hra/" + std::to_string(chapter);
+    LoadPictureFile(*ImageA, stem + "A.png");
+    LoadPictureFile(*ImageB, stem + "B.png");
+    LoadPictureFile(*ImageC, stem + "C.png");
+}
+
+void TGameForm::MoveFigure(int x, int y)
+{
+    HeroImage->move(x, HeroImage->y());
+    HeroImage->move(x, y);
+}
+
+void TGameForm::TurnFigure(int facing)
+{
+    if (facing == 1)
+        LoadPictureFile(*HeroImage, "image/hero-right.png");
+    else if (facing == 2)
+        LoadPictureFile(*HeroImage, "image/hero-left.png");
+}
+
+void TGameForm::ShowClockFace(int face)
+{
+    LoadPictureFile(*ClockImage, "image/hodiny/hodiny-" + std::to_string(face) + ".png");
+}
+
+bool TGameForm::SoundsOn()
+{
+    return MainForm->SoundsOn();
+}
+
+void TGameForm::PlayApplause()
+{
+    PlayEffect(*MediaPlayer2, "sound/applause.wav", SoundsOn());
+}
+
+void TGameForm::PlayCartoon()
+{
+    PlayEffect(*MediaPlayer2, "sound/cartoon.wav", SoundsOn());
+}
+
+void TGameForm::PlayTick()
+{
+    PlayEffect(*MediaPlayer1, "sound/household.wav", SoundsOn());
+}
+
+void TGameForm::HandOutcome(TJourneyOutcome outcome, int elapsedSeconds)
+{
+    EndGameForm->Outcome = outcome;
+    if (outcome == joWon)
+        EndGameForm->ElapsedSeconds = elapsedSeconds;
+}
+
+void TGameForm::HideGameScreen()
+{
+    Hide();
+}
+
+void TGameForm::ShowEndScreen()
+{
+    ShowScreen(*EndGameForm);
+}
+
+void TGameForm::ShowMenuScreen()
+{
+    ShowScreen(*MenuForm);
+}

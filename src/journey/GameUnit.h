@@ -1,0 +1,64 @@
+#pragma once
+
+#include "journey/Journey.h"
+#include "journey/JourneyScreen.h"
+#include "toolkit/Form.h"
+
+#include <memory>
+
+struct Services;
+class TMediaPlayer;
+namespace tk {
+class TImage;
+class TLabel;
+class TPanel;
+} // namespace tk
+
+// The board on which a journey is played. It carries out the journey's requests on its
+// elements, players and timers.
+class TGameForm : public tk::TForm, private JourneyScreen {
+    Q_OBJECT
+public:
+    explicit TGameForm(Services& services);
+    ~TGameForm() override;
+
+    void FormShow();
+    void ImageAClick();
+    void ImageBClick();
+    void ImageCClick();
+    void Image1Click();
+    void CheckAnswer(int answer);
+
+    Journey& State() { return journey; }
+
+    tk::TPanel* Panel1;
+    tk::TImage* BGImage;
+    tk::TImage* ClockImage;
+    tk::TImage* ImageA;
+    tk::TImage* ImageB;
+    tk::TImage* ImageC;
+    tk::TImage* Image1;
+    tk::TLabel* Label1;
+    tk::TImage* HeroImage;
+    std::unique_ptr<TMediaPlayer> MediaPlayer1;
+    std::unique_ptr<TMediaPlayer> MediaPlayer2;
+
+private:
+    void SetCaption(const std::string& text) override;
+    void ShowChapterPictures(int chapter) override;
+    void MoveFigure(int x, int y) override;
+    void TurnFigure(int facing) override;
+    void ShowClockFace(int face) override;
+    bool SoundsOn() override;
+    void PlayApplause() override;
+    void PlayCartoon() override;
+    void PlayTick() override;
+    void HandOutcome(TJourneyOutcome outcome, int elapsedSeconds) override;
+    void HideGameScreen() override;
+    void ShowEndScreen() override;
+    void ShowMenuScreen() override;
+
+    Journey journey;
+};
+
+extern TGameForm* GameForm;

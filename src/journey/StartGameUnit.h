@@ -1,0 +1,29 @@
+#pragma once
+
+#include "toolkit/Form.h"
+
+#include <array>
+
+namespace tk {
+class TImage;
+class TLabel;
+class TPanel;
+} // namespace tk
+
+// The instructions before every journey, with the start and back buttons.
+class TStartGameForm : public tk::TForm {
+    Q_OBJECT
+public:
+    TStartGameForm();
+
+    void Image1Click();
+    void Image2Click();
+
+    tk::TPanel* Panel1;
+    tk::TImage* BGImage;
+    tk::TImage* Image1;
+    tk::TImage* Image2;
+    std::array<tk::TLabel*, 5> Labels;
+};
+
+extern TStartGameForm* StartGameForm;

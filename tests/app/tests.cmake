@@ -1,0 +1,7 @@
+lagunov_add_tests(app_tests
+  app/StartUpTest.cpp
+  app/MovesTest.cpp
+  app/MenuBarTest.cpp
+  app/CreditDialogTest.cpp
+)
+target_link_libraries(app_tests PRIVATE Qt6::Test)
