@@ -3,5 +3,6 @@ lagunov_add_tests(app_tests
   app/MovesTest.cpp
   app/MenuBarTest.cpp
   app/CreditDialogTest.cpp
+  app/EffectsTest.cpp
 )
 target_link_libraries(app_tests PRIVATE Qt6::Test)
