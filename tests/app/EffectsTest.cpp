@@ -4,6 +4,7 @@
 #include "journey/EndGameUnit.h"
 #include "journey/GameUnit.h"
 #include "journey/StartGameUnit.h"
+#include "toolkit/Label.h"
 #include "toolkit/MenuItem.h"
 
 namespace {
