@@ -1,0 +1,265 @@
+#include "Effects.h"
+
+#include "Reverb.h"
+
+namespace synth {
+
+namespace {
+
+// Mixes a mono reverb of `dry` back in; the tail may lengthen the sound up to `length`.
+Signal WithRoom(Signal dry, double length, double size, double damping, double wet)
+{
+    dry.resize(Samples(length), 0.0);
+    Reverb room(size, damping);
+    const Stereo tail = room.Process(dry, false);
+    for (std::size_t i = 0; i < dry.size(); ++i)
+        dry[i] += wet * 0.5 * (tail.left[i] + tail.right[i]);
+    return dry;
+}
+
+Signal Finish(Signal s, double fadeOut)
+{
+    FadeEdges(s, 0.002, fadeOut);
+    NormalisePeak(s, EffectPeakDb);
+    return s;
+}
+
+// One hand clap: a burst of noise shaped by the hollow of the hands.
+Signal Clap(Rng& rng, double centre, double q, double decay)
+{
+    Signal s(Samples(0.08));
+    Biquad body = Biquad::BandPass(centre, q);
+    Biquad air = Biquad::BandPass(4200.0, 0.8);
+    Biquad soft = Biquad::LowPass(7500.0, 0.7);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        const double noise = rng.Bipolar() * Strike(t, 0.0006, decay);
+        s[i] = soft(2.2 * body(noise) + 0.4 * air(noise));
+    }
+    return s;
+}
+
+// A wordless rising "yay" from one voice: a sawtooth through the formants of an open vowel.
+Signal Cheer(Rng& rng, double start, double pitch, double length)
+{
+    Signal s(Samples(length + 0.4));
+    Biquad f1 = Biquad::BandPass(rng.Uniform(700, 820), 5.0);
+    Biquad f2 = Biquad::BandPass(rng.Uniform(1100, 1250), 7.0);
+    Biquad f3 = Biquad::BandPass(rng.Uniform(2450, 2750), 9.0);
+    const double wobble = rng.Uniform(5.0, 6.5);
+    double phase = 0.0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        const double rise = 1.0 - std::exp(-t / 0.12);
+        const double hz = pitch * (1.0 + 0.45 * rise - 0.12 * t) * (1.0 + 0.012 * std::sin(TwoPi * wobble * t));
+        phase += TwoPi * hz / SampleRate;
+        const double source = Saw(phase, hz, 3000.0);
+        s[i] = (f1(source) + 0.5 * f2(source) + 0.2 * f3(source)) * Hold(t, 0.08, length, 0.35);
+    }
+    Signal placed(Samples(start), 0.0);
+    placed.insert(placed.end(), s.begin(), s.end());
+    return placed;
+}
+
+// A struck wooden mode: a decaying sine that starts at zero.
+void AddMode(Signal& s, std::size_t at, double hz, double amplitude, double decay)
+{
+    for (std::size_t i = 0; at + i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        const double env = std::exp(-t / decay);
+        if (env < 1e-5)
+            break;
+        s[at + i] += amplitude * env * std::sin(TwoPi * hz * t);
+    }
+}
+
+void AddKnock(Signal& s, Rng& rng, double at, double pitch, double level)
+{
+    const std::size_t start = Samples(at);
+    AddMode(s, start, pitch, 0.55 * level, 0.016);
+    AddMode(s, start, pitch * 1.58, 0.35 * level, 0.010);
+    AddMode(s, start, pitch * 2.63, 0.22 * level, 0.006);
+    AddMode(s, start, pitch * 0.52, 0.25 * level, 0.022);
+    Biquad click = Biquad::HighPass(2500.0, 0.8);
+    for (std::size_t i = 0; i < Samples(0.004) && start + i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        s[start + i] += 0.5 * level * click(rng.Bipolar()) * Strike(t, 0.0002, 0.0007);
+    }
+}
+
+// A brass voice: a sawtooth that brightens as the breath catches, with a small scoop up
+// into the note and a vibrato that arrives late on long notes.
+void AddBrass(Signal& s, double at, double length, double note, double level)
+{
+    const double hz = MidiToHz(note);
+    const std::size_t start = Samples(at);
+    const std::size_t count = Samples(length + 0.25);
+    if (s.size() < start + count)
+        s.resize(start + count, 0.0);
+    double phase = 0.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        const double scoop = std::pow(2.0, -0.35 / 12.0 * std::exp(-t / 0.025));
+        const double vibrato = 1.0 + 0.004 * std::min(1.0, std::max(0.0, (t - 0.3) / 0.4)) * std::sin(TwoPi * 5.2 * t);
+        const double f = hz * scoop * vibrato;
+        phase += TwoPi * f / SampleRate;
+        const double bright = 900.0 + 3200.0 * (1.0 - std::exp(-t / 0.03)) * (0.75 + 0.25 * std::exp(-t / 0.25));
+        s[start + i] += level * Saw(phase, f, bright) * Hold(t, 0.018, length, 0.12);
+    }
+}
+
+} // namespace
+
+Signal Applause()
+{
+    constexpr double length = 2.6;
+    Rng rng(1001);
+    Signal s(Samples(length), 0.0);
+    for (int hands = 0; hands < 14; ++hands) {
+        const double rate = rng.Uniform(3.8, 5.6);
+        const double centre = rng.Uniform(850.0, 2300.0);
+        const double q = rng.Uniform(1.2, 2.6);
+        const double decay = rng.Uniform(0.005, 0.011);
+        const double loud = rng.Uniform(0.5, 1.0);
+        const double stop = rng.Uniform(1.45, 2.2);
+        for (double t = rng.Uniform(0.0, 0.12); t < stop; t += rng.Uniform(0.9, 1.1) / rate) {
+            // The crowd swells in quickly and thins out towards the end.
+            const double swell = std::min(1.0, 0.45 + t / 0.25) * std::min(1.0, (stop - t) / 0.6 + 0.25);
+            const double level = loud * swell * rng.Uniform(0.75, 1.0);
+            MixInto(s, Clap(rng, centre, q, decay), Samples(t), level);
+        }
+    }
+    Signal voices;
+    for (int v = 0; v < 5; ++v) {
+        const double start = rng.Uniform(0.06, 0.22);
+        const double pitch = rng.Uniform(230.0, 390.0);
+        const double hold = rng.Uniform(0.45, 0.7);
+        MixInto(voices, Cheer(rng, start, pitch, hold), 0, 1.0);
+    }
+    voices.resize(s.size(), 0.0);
+    NormalisePeak(voices, 0.0);
+    NormalisePeak(s, 0.0);
+    MixInto(s, voices, 0, 0.22);
+    return Finish(WithRoom(std::move(s), length, 0.35, 0.5, 0.5), 0.25);
+}
+
+Signal Cartoon()
+{
+    constexpr double length = 1.05;
+    Signal s(Samples(length), 0.0);
+    Svf wah;
+    double phase = 0.0;
+    double modPhase = 0.0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        // Up into the "oi", then a long sag: the spring gives way.
+        const double bend = 1.0 + 0.35 * (1.0 - std::exp(-t / 0.03)) - 0.62 * (1.0 - std::exp(-t / 0.45));
+        const double wobble = 1.0 + (0.02 + 0.07 * std::exp(-t / 0.25)) * std::sin(TwoPi * 10.5 * t);
+        const double hz = 185.0 * bend * wobble;
+        modPhase += TwoPi * hz / SampleRate;
+        const double index = 0.8 + 2.2 * std::exp(-t / 0.2);
+        phase += TwoPi * hz / SampleRate;
+        const double tone = std::sin(phase + index * std::sin(modPhase));
+        const double cutoff = 500.0 + 2200.0 * std::exp(-t / 0.35) * (0.55 + 0.45 * std::sin(TwoPi * 10.5 * t));
+        const Svf::Out f = wah.Step(tone, cutoff, 3.0);
+        s[i] = (0.7 * f.low + 0.6 * f.band) * Strike(t, 0.004, 0.32);
+    }
+    return Finish(WithRoom(std::move(s), length, 0.2, 0.5, 0.25), 0.12);
+}
+
+Signal Household()
+{
+    constexpr double length = 0.45;
+    Rng rng(3003);
+    Signal s(Samples(length), 0.0);
+    AddKnock(s, rng, 0.004, 2350.0, 1.0);
+    AddKnock(s, rng, 0.232, 1550.0, 0.8);
+    return Finish(WithRoom(std::move(s), length, 0.15, 0.6, 0.35), 0.06);
+}
+
+Signal Fanfare()
+{
+    constexpr double length = 3.5;
+    constexpr double beat = 0.115;
+    Signal s;
+    struct Note {
+        double at, length;
+        std::vector<double> chord;
+    };
+    const std::vector<Note> call{
+        {0.0, beat * 0.9, {72, 67}},
+        {beat, beat * 0.9, {72, 67}},
+        {2 * beat, beat * 0.9, {72, 67}},
+        {3 * beat, 3.4 * beat, {79, 76, 72}},
+        {7 * beat, 1.4 * beat, {76, 72, 67}},
+        {8.5 * beat, 1.4 * beat, {79, 74, 71}},
+        {10 * beat, 14 * beat, {84, 79, 76, 72}},
+    };
+    for (const Note& n : call)
+        for (std::size_t v = 0; v < n.chord.size(); ++v)
+            AddBrass(s, n.at, n.length, n.chord[v], v == 0 ? 0.5 : 0.32);
+    // Low brass and a timpani stroke under the last chord.
+    AddBrass(s, 10 * beat, 14 * beat, 48, 0.45);
+    const std::size_t hit = Samples(10 * beat);
+    Rng rng(4004);
+    Biquad shimmer = Biquad::HighPass(6000.0, 0.7);
+    s.resize(Samples(length), 0.0);
+    for (std::size_t i = 0; hit + i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        const double drum = std::sin(TwoPi * 65.4 * t * (1.0 + 0.15 * std::exp(-t / 0.05))) * Strike(t, 0.002, 0.45);
+        const double cymbal = shimmer(rng.Bipolar()) * Strike(t, 0.004, 0.6);
+        s[hit + i] += 0.55 * drum + 0.12 * cymbal;
+    }
+    return Finish(WithRoom(std::move(s), length, 0.55, 0.35, 0.55), 0.3);
+}
+
+Signal Horror()
+{
+    constexpr double length = 3.6;
+    Signal s(Samples(length), 0.0);
+    // Theremin: the pitch glides between the targets, the vibrato deepens as it sinks.
+    struct Target {
+        double at, note;
+    };
+    const std::vector<Target> line{{0.0, 76}, {0.5, 72}, {1.15, 74}, {1.45, 69}};
+    double logHz = std::log(MidiToHz(line[0].note));
+    double phase = 0.0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        double note = line[0].note;
+        for (const Target& g : line)
+            if (t >= g.at)
+                note = g.note;
+        const double sink = t > 1.45 ? std::min(2.0, (t - 1.45) * 1.2) : 0.0;
+        const double glide = t > 1.45 ? 0.9995 : 0.9985;
+        logHz = glide * logHz + (1.0 - glide) * std::log(MidiToHz(note - sink));
+        const double depth = 0.008 + 0.012 * std::min(1.0, t / 2.0);
+        const double hz = std::exp(logHz) * (1.0 + depth * std::sin(TwoPi * 5.4 * t));
+        phase += TwoPi * hz / SampleRate;
+        const double voice = std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.06 * std::sin(3 * phase);
+        // Each "oh" swells softly, like a voice.
+        double swell = 0.0;
+        swell += Hold(t, 0.08, 0.34, 0.1);
+        swell += Hold(t - 0.5, 0.08, 0.55, 0.1);
+        swell += Hold(t - 1.15, 0.1, 1.55, 0.75);
+        s[i] += 0.55 * voice * swell;
+    }
+    // A soft, muted minor chord underneath keeps it dusky rather than cold.
+    Signal pad;
+    for (double note : {45.0, 52.0, 57.0, 60.0}) {
+        Signal v(Samples(length), 0.0);
+        OnePoleLowPass muted(700.0);
+        double p = 0.0;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const double t = static_cast<double>(i) / SampleRate;
+            const double hz = MidiToHz(note) * (1.0 + 0.002 * std::sin(TwoPi * 0.7 * t + note));
+            p += TwoPi * hz / SampleRate;
+            v[i] = muted(Saw(p, hz, 900.0)) * Hold(t, 0.35, 2.6, 0.9);
+        }
+        MixInto(pad, v, 0, 0.2);
+    }
+    MixInto(s, pad, 0, 1.0);
+    return Finish(WithRoom(std::move(s), length, 0.75, 0.45, 0.8), 0.3);
+}
+
+} // namespace synth

@@ -1,0 +1,167 @@
+#include "Music.h"
+
+#include "Instruments.h"
+#include "LoopBus.h"
+#include "Score.h"
+
+namespace synth {
+
+namespace {
+
+constexpr double Beat = 60.0 / Tempo;
+
+// A player is never exactly on the grid; a few milliseconds either way keep it alive.
+double Nudge(Rng& rng)
+{
+    return (rng.Uniform() + rng.Uniform() - 1.0) * 0.006;
+}
+
+double Accent(double beat)
+{
+    if (beat == 0.0)
+        return 1.0;
+    if (beat == 2.0)
+        return 0.9;
+    return std::floor(beat) == beat ? 0.82 : 0.74;
+}
+
+// The pad keeps every chord in one close register, so it moves by small steps.
+int PadRegister(int tone)
+{
+    while (tone >= 67)
+        tone -= 12;
+    while (tone < 55)
+        tone += 12;
+    return tone;
+}
+
+int BassRegister(int tone)
+{
+    while (tone >= 52)
+        tone -= 12;
+    while (tone < 40)
+        tone += 12;
+    return tone;
+}
+
+void PlayMelody(LoopBus& bus, Rng& rng, const Bar& bar, double start)
+{
+    double beat = 0.0;
+    for (const MelodyNote& n : bar.melody) {
+        if (n.note != 0) {
+            const double when = start + beat * Beat + Nudge(rng);
+            const double level = Accent(beat) * rng.Uniform(0.9, 1.0);
+            if (bar.section == Section::Bridge) {
+                bus.Add(when, MusicBox(n.note, level), 0.6, 0.2, 0.45);
+                bus.Add(when, Marimba(n.note - 12, level), 0.3, -0.2, 0.25);
+            } else {
+                bus.Add(when, Marimba(n.note, level), 1.0, -0.12, 0.25);
+                if (bar.section == Section::Return)
+                    bus.Add(when, MusicBox(n.note + 12, level), 0.2, 0.3, 0.5);
+            }
+        }
+        beat += n.beats;
+    }
+}
+
+void PlayHarmony(LoopBus& bus, Rng& rng, const Bar& bar, double start, bool lastBar)
+{
+    double beat = 0.0;
+    for (const Chord& chord : bar.chords) {
+        const double at = start + beat * Beat;
+        for (int tone : chord.tones)
+            bus.Add(at, PadVoice(PadRegister(tone), 1.0, chord.beats * Beat), 0.05, 0.35);
+
+        const int root = BassRegister(chord.tones[0]);
+        int fifth = BassRegister(chord.tones[2]);
+        if (fifth > root)
+            fifth -= 12;
+        struct Step {
+            double beat, length;
+            int note;
+            double level;
+        };
+        std::vector<Step> line;
+        if (bar.section == Section::Theme)
+            line = {{0, 2, root, 0.9}, {2, 2, fifth, 0.75}};
+        else if (chord.beats == 4.0)
+            line = {{0, 1.5, root, 0.9}, {1.5, 0.5, root, 0.6}, {2, 1, fifth, 0.75}, {3, 1, root, 0.7}};
+        else
+            line = {{0, 1.5, root, 0.9}, {1.5, 0.5, fifth, 0.65}};
+        for (const Step& s : line) {
+            const double when = at + s.beat * Beat + Nudge(rng);
+            bus.Add(when, Bass(s.note, s.level, s.length * Beat * 0.92), 0.5, 0.0, 0.05);
+        }
+
+        // Harp arpeggios climb through the chord in eighths; the last bar lets them go
+        // half-way, so the return to the sparse opening is not a cliff.
+        if ((bar.section == Section::Variation || bar.section == Section::Return) && !(lastBar && beat > 0.0)) {
+            std::vector<int> up;
+            for (int octave : {-12, 0})
+                for (int tone : chord.tones)
+                    up.push_back(tone + octave);
+            const std::vector<int> pattern{0, 2, 3, 5, 4, 3, 2, 1};
+            const auto eighths = static_cast<int>(chord.beats * 2.0);
+            for (int e = 0; e < eighths && (!lastBar || e < 4); ++e) {
+                const int index = pattern[static_cast<std::size_t>(e % 8)] % static_cast<int>(up.size());
+                const double level = (e % 2 == 0 ? 0.9 : 0.7) * rng.Uniform(0.85, 1.0);
+                const double when = at + e * 0.5 * Beat + Nudge(rng);
+                bus.Add(when, Harp(up[static_cast<std::size_t>(index)], level), 0.32, -0.35, 0.4);
+            }
+        }
+
+        // In the bridge the marimba answers the music box with soft off-beat chords.
+        if (bar.section == Section::Bridge) {
+            for (double off = 0.5; off < chord.beats; off += 2.0)
+                for (std::size_t t = 1; t < chord.tones.size(); ++t) {
+                    const double when = at + (off + 1.0) * Beat + Nudge(rng);
+                    bus.Add(when, Marimba(chord.tones[t], 0.5), 0.22, -0.3, 0.3);
+                }
+        }
+        beat += chord.beats;
+    }
+}
+
+void PlayShaker(LoopBus& bus, Rng& rng, double start)
+{
+    for (int e = 0; e < 16; ++e) {
+        const double level = (e % 4 == 2 ? 1.0 : e % 2 == 1 ? 0.45 : 0.7) * rng.Uniform(0.8, 1.0);
+        const double when = start + e * 0.25 * Beat + Nudge(rng);
+        bus.Add(when, Shaker(rng, level), 0.07, 0.4, 0.2);
+    }
+}
+
+} // namespace
+
+Stereo Music()
+{
+    const std::vector<Bar> bars = Piece();
+    const double barLength = BeatsPerBar * Beat;
+    LoopBus bus(Samples(static_cast<double>(bars.size()) * barLength));
+    Rng rng(5005);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const double start = static_cast<double>(i) * barLength;
+        const bool lastBar = i + 1 == bars.size();
+        PlayMelody(bus, rng, bars[i], start);
+        PlayHarmony(bus, rng, bars[i], start, lastBar);
+        if ((bars[i].section == Section::Bridge || bars[i].section == Section::Return) && !lastBar)
+            PlayShaker(bus, rng, start);
+    }
+
+    Reverb room(0.82, 0.45);
+    Stereo out = bus.Render(room, 1.0);
+    double sum = 0.0;
+    for (std::size_t i = 0; i < out.left.size(); ++i)
+        sum += out.left[i] * out.left[i] + out.right[i] * out.right[i];
+    const double rms = std::sqrt(sum / static_cast<double>(2 * out.left.size()));
+    const double gain = DbToGain(MusicRmsDb) / rms;
+    Scale(out.left, gain);
+    Scale(out.right, gain);
+    const double knee = DbToGain(MusicPeakDb - 2.5);
+    for (Signal* channel : {&out.left, &out.right})
+        for (double& x : *channel)
+            x = SoftCeiling(x, knee, DbToGain(MusicPeakDb));
+    return out;
+}
+
+} // namespace synth

@@ -1,0 +1,14 @@
+// The background music: one turn of a seamless loop, stereo, levelled to sit under the
+// effects.
+#pragma once
+
+#include "Dsp.h"
+
+namespace synth {
+
+constexpr double MusicRmsDb = -24.0;
+constexpr double MusicPeakDb = -9.5; // leaves room for the MP3 coder's overshoot
+
+Stereo Music();
+
+} // namespace synth

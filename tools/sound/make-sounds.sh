@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Synthesises the game's six sounds: five WAV effects and the MP3 background music.
+# Usage: tools/sound/make-sounds.sh [OUTDIR]   (default: assets/sound)
+# The rendered music, before encoding, is kept as build-tools/sound/music.wav.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$top"
+out=${1:-assets/sound}
+work=build-tools/sound
+mkdir -p "$work" "$out"
+
+build() { # build NAME SOURCES... when any source is newer than the tool
+  local tool=build-tools/$1
+  shift
+  local stale=0
+  [ -x "$tool" ] || stale=1
+  for s in "$@" tools/sound/*.h; do [ "$s" -nt "$tool" ] && stale=1; done
+  if [ "$stale" = 1 ]; then
+    g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -o "$tool" "$@"
+  fi
+}
+build synth tools/sound/synth.cpp tools/sound/Effects.cpp tools/sound/Instruments.cpp \
+  tools/sound/Music.cpp tools/sound/Score.cpp
+build wavcheck tools/sound/wavcheck.cpp
+
+build-tools/synth "$work"
+for effect in applause cartoon household fanfare horror; do
+  cp "$work/$effect.wav" "$out/$effect.wav"
+done
+# Constant 160 kbit/s; lame's Info/LAME tag records the encoder delay and padding, so
+# gapless decoders give back exactly the rendered samples and the loop has no gap.
+lame --quiet --cbr -b 160 -q 2 --noreplaygain "$work/music.wav" "$out/Korvo_-_Flowers_for_the_Loved.mp3"
+echo "make-sounds: six sounds written to $out"
