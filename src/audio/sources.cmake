@@ -1,1 +1,12 @@
 # Sources of src/audio, listed explicitly.
+list(APPEND LAGUNOV_SOURCES
+  src/audio/EndTimer.cpp
+  src/audio/MediaPlayer.cpp
+  src/audio/Mp3Frames.cpp
+  src/audio/PlayEffect.cpp
+  src/audio/PlayState.cpp
+  src/audio/SdlAudioBackend.cpp
+  src/audio/SdlSounds.cpp
+  src/audio/SilentAudioBackend.cpp
+  src/audio/SoundFile.cpp
+)

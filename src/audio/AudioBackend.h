@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+// One open sound on the sound device. Every method is called from the user-interface thread;
+// only the end report comes from elsewhere.
+class AudioSound {
+public:
+    virtual ~AudioSound() = default; // silences the sound
+
+    virtual std::int64_t LengthMs() const = 0;
+    virtual std::int64_t PositionMs() const = 0;
+    virtual bool Playing() const = 0;
+
+    // Starts playing from the position. `ended` runs at most once, on any thread (the audio
+    // thread, or this one inside a later call), when this play reaches the end; the caller must
+    // still tell a late report from the current play. False when the device refuses to play.
+    virtual bool Play(std::function<void()> ended) = 0;
+    // Halts and keeps the position.
+    virtual void Stop() = 0;
+    // Halts and goes back to the start.
+    virtual void Rewind() = 0;
+};
+
+// The sound device: opens sound files by their extension (".wav", ".mp3").
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Throws tk::EMCIDeviceError naming the file and what is wrong with it.
+    virtual std::unique_ptr<AudioSound> Load(const std::string& path) = 0;
+};

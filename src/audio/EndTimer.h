@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+// Runs work on its own thread at a given time: the end of a play that nobody can hear.
+class EndTimer {
+public:
+    using Id = std::uint64_t;
+    EndTimer();
+    ~EndTimer(); // drops whatever has not run yet
+
+    Id After(std::chrono::milliseconds delay, std::function<void()> work);
+    // Once this returns, the work will not start (it may be running on the timer's thread).
+    void Cancel(Id id);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    void Run();
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::multimap<Clock::time_point, std::pair<Id, std::function<void()>>> due;
+    Id nextId = 1;
+    bool quitting = false;
+    std::thread worker; // last, so it starts after the rest is built
+};

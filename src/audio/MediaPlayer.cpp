@@ -1,0 +1,153 @@
+#include "audio/MediaPlayer.h"
+
+#include "audio/AudioBackend.h"
+#include "toolkit/Application.h"
+#include "toolkit/Dispatcher.h"
+#include "toolkit/Exceptions.h"
+
+TMediaPlayer::TMediaPlayer(AudioBackend& backend, tk::Dispatcher& dispatcher)
+    : backend(backend), dispatcher(dispatcher), self(std::make_shared<TMediaPlayer*>(this))
+{
+}
+
+TMediaPlayer::~TMediaPlayer() = default;
+
+bool TMediaPlayer::UseNotify(bool byDefault)
+{
+    const bool wanted = Notify.value_or(byDefault);
+    Notify.reset();
+    return wanted;
+}
+
+void TMediaPlayer::RequireOpenSound() const
+{
+    if (!sound)
+        throw tk::EMCIDeviceError("No MCI device open");
+}
+
+void TMediaPlayer::Open()
+{
+    const bool wanted = UseNotify(false);
+    Close();
+    sound = backend.Load(FileName);
+    if (wanted)
+        PostNotice(nvSuccessful);
+}
+
+void TMediaPlayer::Play()
+{
+    RequireOpenSound();
+    const bool wanted = UseNotify(true);
+    Settle();
+    if (playing) {
+        // Already sounding: the play goes on; only the notice changes hands.
+        if (wanted) {
+            if (playNoticePending)
+                PostNotice(nvSuperseded);
+            playNoticePending = true;
+        }
+        return;
+    }
+    if (sound->PositionMs() >= sound->LengthMs())
+        sound->Rewind();
+    const std::uint64_t generation = ++playGeneration;
+    std::weak_ptr<TMediaPlayer*> weak = self;
+    tk::Dispatcher* queue = &dispatcher;
+    const bool started = sound->Play([weak, queue, generation] {
+        queue->Post([weak, generation] {
+            if (const auto player = weak.lock())
+                (*player)->PlayReachedEnd(generation);
+        });
+    });
+    if (!started) {
+        ++playGeneration;
+        if (wanted)
+            PostNotice(nvFailure);
+        return;
+    }
+    playing = true;
+    playNoticePending = wanted;
+}
+
+void TMediaPlayer::Stop()
+{
+    RequireOpenSound();
+    const bool wanted = UseNotify(false);
+    Settle();
+    if (playing) {
+        sound->Stop();
+        CutShortPlay();
+    }
+    if (wanted)
+        PostNotice(nvSuccessful);
+}
+
+void TMediaPlayer::Rewind()
+{
+    RequireOpenSound();
+    Settle();
+    sound->Rewind();
+    if (playing)
+        CutShortPlay();
+}
+
+void TMediaPlayer::Close()
+{
+    if (!sound)
+        return;
+    Settle();
+    if (playing)
+        CutShortPlay();
+    sound.reset();
+}
+
+void TMediaPlayer::Settle()
+{
+    if (playing && !sound->Playing() && sound->PositionMs() >= sound->LengthMs())
+        FinishPlay();
+}
+
+void TMediaPlayer::FinishPlay()
+{
+    playing = false;
+    ++playGeneration;
+    if (playNoticePending) {
+        playNoticePending = false;
+        PostNotice(nvSuccessful);
+    }
+}
+
+void TMediaPlayer::CutShortPlay()
+{
+    playing = false;
+    ++playGeneration;
+    if (playNoticePending) {
+        playNoticePending = false;
+        PostNotice(nvAborted);
+    }
+}
+
+void TMediaPlayer::PlayReachedEnd(std::uint64_t generation)
+{
+    if (playing && generation == playGeneration)
+        FinishPlay();
+}
+
+void TMediaPlayer::PostNotice(TMPNotifyValues value)
+{
+    std::weak_ptr<TMediaPlayer*> weak = self;
+    dispatcher.Post([weak, value] {
+        if (const auto player = weak.lock())
+            (*player)->Deliver(value);
+    });
+}
+
+void TMediaPlayer::Deliver(TMPNotifyValues value)
+{
+    if (!OnNotify)
+        return;
+    NotifyValue = value;
+    // A copy, so a handler that replaces OnNotify does not destroy itself while it runs.
+    const auto handler = OnNotify;
+    tk::Application().Guard(handler);
+}

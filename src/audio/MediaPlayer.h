@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class AudioBackend;
+class AudioSound;
+namespace tk {
+class Dispatcher;
+}
+
+enum TMPNotifyValues { nvSuccessful, nvSuperseded, nvAborted, nvFailure };
+
+// A hidden media player holding at most one open sound. Commands run on the user-interface
+// thread; completion notices come later through the dispatcher, each as an event of its own,
+// after the handler that gave the command has returned.
+class TMediaPlayer {
+public:
+    TMediaPlayer(AudioBackend& backend, tk::Dispatcher& dispatcher);
+    ~TMediaPlayer(); // closes the open sound; no notice arrives after this
+    TMediaPlayer(const TMediaPlayer&) = delete;
+    TMediaPlayer& operator=(const TMediaPlayer&) = delete;
+
+    std::string FileName;
+    // Whether the next Open, Play or Stop requests a notice; used up by it. Unset: only Play does.
+    std::optional<bool> Notify;
+    TMPNotifyValues NotifyValue = nvSuccessful;
+    std::function<void()> OnNotify;
+
+    // Closes the open sound, then opens FileName. Throws tk::EMCIDeviceError; then no sound is open.
+    void Open();
+    // Starts playing, from the start if the position is at the end, and returns at once.
+    void Play();
+    void Stop();
+    void Rewind();
+    // Play, Stop and Rewind throw tk::EMCIDeviceError "No MCI device open" without one.
+    bool HasSoundOpen() const { return sound != nullptr; }
+
+private:
+    bool UseNotify(bool byDefault);
+    void RequireOpenSound() const;
+    void Close();
+    // Catches up with a play that has reached its end but whose report is still on its way.
+    void Settle();
+    void FinishPlay();
+    void CutShortPlay();
+    void PlayReachedEnd(std::uint64_t generation);
+    void PostNotice(TMPNotifyValues value);
+    void Deliver(TMPNotifyValues value);
+
+    AudioBackend& backend;
+    tk::Dispatcher& dispatcher;
+    std::unique_ptr<AudioSound> sound;
+    bool playing = false;
+    bool playNoticePending = false;
+    // Counts plays; an end report carries the count of its play, so a late one is recognised.
+    std::uint64_t playGeneration = 0;
+    // Posted work holds this weakly, so it does nothing once the player is gone.
+    std::shared_ptr<TMediaPlayer*> self;
+};

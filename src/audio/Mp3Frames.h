@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Reads the frame headers of an MPEG audio file without decoding it: enough to tell an MP3
+// from something else, and to know its length where no decoder is at hand.
+struct Mp3Scan {
+    int frames = 0;
+    std::int64_t durationMs = 0;
+};
+
+// The file must start (after an ID3v2 tag and at most a little junk) with frames that follow
+// one another. With wholeFile every frame is walked and counted into durationMs; otherwise only
+// the first few are checked.
+std::optional<Mp3Scan> ScanMp3(const std::string& path, bool wholeFile);

@@ -1,0 +1,254 @@
+#include "audio/SdlSounds.h"
+
+#include "audio/PlayState.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+
+// SDL_mixer reports the end of a channel or of the music through plain callbacks, from the
+// audio thread or, when a play is halted or replaced, at once on the calling thread. Each play
+// arms a route before it starts; halting disarms it first, so the callback that halting fires
+// finds nothing, and a report that raced the halt is voided by the play's token.
+constexpr int MusicRoute = -1;
+
+struct Route {
+    std::shared_ptr<PlayState> state;
+    std::uint64_t token = 0;
+    std::function<void()> ended;
+};
+
+std::mutex routeMutex;
+std::map<int, Route> routes;
+std::shared_ptr<PlayState> musicOwner; // whose sound is on the music stream
+
+void Arm(int key, std::shared_ptr<PlayState> state, std::uint64_t token, std::function<void()> ended)
+{
+    std::lock_guard lock(routeMutex);
+    routes[key] = Route{std::move(state), token, std::move(ended)};
+}
+
+void Disarm(int key)
+{
+    Route dropped;
+    {
+        std::lock_guard lock(routeMutex);
+        const auto it = routes.find(key);
+        if (it == routes.end())
+            return;
+        dropped = std::move(it->second);
+        routes.erase(it);
+    }
+}
+
+void Fire(int key)
+{
+    Route route;
+    {
+        std::lock_guard lock(routeMutex);
+        const auto it = routes.find(key);
+        if (it == routes.end())
+            return;
+        route = std::move(it->second);
+        routes.erase(it);
+    }
+    if (route.state->Ended(route.token))
+        route.ended();
+}
+
+void SDLCALL ChannelFinished(int channel) { Fire(channel); }
+void SDLCALL MusicFinished() { Fire(MusicRoute); }
+
+class ChunkSound : public AudioSound {
+public:
+    ChunkSound(Mix_Chunk* chunk, std::shared_ptr<ChannelPool> channels)
+        : chunk(chunk), channels(std::move(channels)), channel(this->channels->Acquire())
+    {
+        int frequency = 0;
+        int channelCount = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &channelCount);
+        frameBytes = std::max(1, SDL_AUDIO_BITSIZE(format) / 8 * channelCount);
+        framesPerSecond = std::max(1, frequency);
+        state = std::make_shared<PlayState>(std::int64_t(chunk->alen / frameBytes) * 1000 / framesPerSecond);
+    }
+
+    ~ChunkSound() override
+    {
+        Stop();
+        Mix_FreeChunk(chunk);
+        channels->Release(channel);
+    }
+
+    std::int64_t LengthMs() const override { return state->LengthMs(); }
+    std::int64_t PositionMs() const override { return state->PositionMs(); }
+    bool Playing() const override { return state->Playing(); }
+
+    bool Play(std::function<void()> ended) override
+    {
+        Stop();
+        const Uint32 offset = Uint32(state->PositionMs() * framesPerSecond / 1000) * Uint32(frameBytes);
+        if (offset >= chunk->alen) {
+            if (state->Ended(state->Start()))
+                ended();
+            return true;
+        }
+        tail = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
+        if (!tail)
+            return false;
+        const std::uint64_t token = state->Start();
+        Arm(channel, state, token, std::move(ended));
+        if (Mix_PlayChannel(channel, tail, 0) < 0) {
+            Stop();
+            return false;
+        }
+        return true;
+    }
+
+    void Stop() override
+    {
+        state->Halt();
+        Disarm(channel);
+        Mix_HaltChannel(channel);
+        if (tail) {
+            Mix_FreeChunk(tail); // only the header: the samples belong to chunk
+            tail = nullptr;
+        }
+    }
+
+    void Rewind() override
+    {
+        Stop();
+        state->Rewind();
+    }
+
+private:
+    Mix_Chunk* const chunk;
+    Mix_Chunk* tail = nullptr; // the part from the position on, played in place
+    std::shared_ptr<ChannelPool> channels;
+    const int channel;
+    int frameBytes = 4;
+    int framesPerSecond = 44100;
+    std::shared_ptr<PlayState> state;
+};
+
+class MusicSound : public AudioSound {
+public:
+    MusicSound(Mix_Music* music, std::int64_t lengthMs)
+        : music(music), state(std::make_shared<PlayState>(lengthMs))
+    {
+    }
+
+    ~MusicSound() override
+    {
+        Stop();
+        {
+            std::lock_guard lock(routeMutex);
+            if (musicOwner == state)
+                musicOwner.reset();
+        }
+        Mix_FreeMusic(music);
+    }
+
+    std::int64_t LengthMs() const override { return state->LengthMs(); }
+    std::int64_t PositionMs() const override { return state->PositionMs(); }
+    bool Playing() const override { return state->Playing(); }
+
+    bool Play(std::function<void()> ended) override
+    {
+        std::shared_ptr<PlayState> previous;
+        {
+            std::lock_guard lock(routeMutex);
+            previous = std::exchange(musicOwner, state);
+        }
+        // There is one music stream: another MP3 on it is silenced, and so is this one's earlier play.
+        if (previous)
+            previous->Halt();
+        Disarm(MusicRoute);
+        Mix_HaltMusic();
+
+        const double from = double(state->PositionMs()) / 1000.0;
+        const std::uint64_t token = state->Start();
+        Arm(MusicRoute, state, token, std::move(ended));
+        const int result = from > 0 ? Mix_FadeInMusicPos(music, 0, 0, from) : Mix_PlayMusic(music, 0);
+        if (result != 0) {
+            Stop();
+            return false;
+        }
+        return true;
+    }
+
+    void Stop() override
+    {
+        state->Halt();
+        bool onStream;
+        {
+            std::lock_guard lock(routeMutex);
+            onStream = musicOwner == state;
+        }
+        if (onStream) {
+            Disarm(MusicRoute);
+            Mix_HaltMusic();
+        }
+    }
+
+    void Rewind() override
+    {
+        Stop();
+        state->Rewind();
+    }
+
+private:
+    Mix_Music* const music;
+    std::shared_ptr<PlayState> state;
+};
+
+} // namespace
+
+int ChannelPool::Acquire()
+{
+    std::lock_guard lock(mutex);
+    const auto free = std::find(used.begin(), used.end(), false);
+    const int channel = int(free - used.begin());
+    if (free == used.end()) {
+        used.resize(used.size() + 8, false);
+        Mix_AllocateChannels(int(used.size()));
+        Mix_ReserveChannels(int(used.size()));
+    }
+    used[std::size_t(channel)] = true;
+    Mix_Volume(channel, volume);
+    return channel;
+}
+
+void ChannelPool::Release(int channel)
+{
+    std::lock_guard lock(mutex);
+    used[std::size_t(channel)] = false;
+}
+
+std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, std::shared_ptr<ChannelPool> channels)
+{
+    return std::make_unique<ChunkSound>(chunk, std::move(channels));
+}
+
+std::unique_ptr<AudioSound> MakeMusicSound(Mix_Music* music, std::int64_t lengthMs)
+{
+    return std::make_unique<MusicSound>(music, lengthMs);
+}
+
+void InstallEndReports()
+{
+    Mix_ChannelFinished(ChannelFinished);
+    Mix_HookMusicFinished(MusicFinished);
+}
+
+void RemoveEndReports()
+{
+    Mix_ChannelFinished(nullptr);
+    Mix_HookMusicFinished(nullptr);
+    std::lock_guard lock(routeMutex);
+    routes.clear();
+    musicOwner.reset();
+}

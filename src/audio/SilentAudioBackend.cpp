@@ -1,0 +1,86 @@
+#include "audio/SilentAudioBackend.h"
+
+#include "audio/EndTimer.h"
+#include "audio/Mp3Frames.h"
+#include "audio/PlayState.h"
+#include "audio/SoundFile.h"
+
+#include <SDL.h>
+
+namespace {
+
+class SilentSound : public AudioSound {
+public:
+    SilentSound(std::int64_t lengthMs, std::shared_ptr<EndTimer> timer)
+        : state(std::make_shared<PlayState>(lengthMs)), timer(std::move(timer))
+    {
+    }
+    ~SilentSound() override { Stop(); }
+
+    std::int64_t LengthMs() const override { return state->LengthMs(); }
+    std::int64_t PositionMs() const override { return state->PositionMs(); }
+    bool Playing() const override { return state->Playing(); }
+
+    bool Play(std::function<void()> ended) override
+    {
+        Stop();
+        const auto remaining = std::chrono::milliseconds(state->LengthMs() - state->PositionMs());
+        const std::uint64_t token = state->Start();
+        pending = timer->After(remaining, [state = state, token, ended = std::move(ended)] {
+            if (state->Ended(token))
+                ended();
+        });
+        return true;
+    }
+
+    void Stop() override
+    {
+        state->Halt();
+        timer->Cancel(pending);
+    }
+
+    void Rewind() override
+    {
+        Stop();
+        state->Rewind();
+    }
+
+private:
+    std::shared_ptr<PlayState> state;
+    std::shared_ptr<EndTimer> timer;
+    EndTimer::Id pending = 0;
+};
+
+std::int64_t WaveLengthMs(const std::string& path)
+{
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &samples, &bytes))
+        ThrowNotASound(path, SoundKind::Wave, SDL_GetError());
+    SDL_FreeWAV(samples);
+    const std::int64_t frameBytes = std::int64_t(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    if (frameBytes == 0 || spec.freq <= 0)
+        ThrowNotASound(path, SoundKind::Wave, "no sample format");
+    return std::int64_t(bytes) / frameBytes * 1000 / spec.freq;
+}
+
+} // namespace
+
+SilentAudioBackend::SilentAudioBackend() : timer(std::make_shared<EndTimer>()) {}
+
+SilentAudioBackend::~SilentAudioBackend() = default;
+
+std::unique_ptr<AudioSound> SilentAudioBackend::Load(const std::string& path)
+{
+    std::int64_t lengthMs = 0;
+    if (CheckSoundFile(path) == SoundKind::Wave) {
+        lengthMs = WaveLengthMs(path);
+    } else {
+        const auto scan = ScanMp3(path, true);
+        if (!scan)
+            ThrowNotASound(path, SoundKind::Mp3, "no MPEG audio frames");
+        lengthMs = scan->durationMs;
+    }
+    return std::make_unique<SilentSound>(lengthMs, timer);
+}

@@ -1,0 +1,245 @@
+// Through SDL2_mixer itself (on SDL's dummy driver under ctest, which mixes in real time) and
+// through the timer-only fallback: files made here really decode, play for their length, end
+// with a successful notice, and sound together.
+#include "audio/MediaPlayer.h"
+#include "audio/SdlAudioBackend.h"
+#include "audio/SilentAudioBackend.h"
+
+#include "audio/ManualDispatcher.h"
+#include "audio/TestSounds.h"
+#include "toolkit/Exceptions.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A player with its notices timed from the moment it was last told to play.
+struct TimedPlayer {
+    TimedPlayer(AudioBackend& backend, ManualDispatcher& dispatcher) : player(backend, dispatcher)
+    {
+        player.OnNotify = [this] {
+            notices.push_back(player.NotifyValue);
+            if (player.NotifyValue == nvSuccessful)
+                endedAfter = Clock::now() - startedAt;
+        };
+    }
+    void OpenAndPlay(const std::string& file)
+    {
+        player.FileName = file;
+        player.Open();
+        startedAt = Clock::now();
+        player.Play();
+    }
+    TMediaPlayer player;
+    std::vector<TMPNotifyValues> notices;
+    Clock::time_point startedAt;
+    std::optional<Clock::duration> endedAfter;
+};
+
+std::int64_t Ms(Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); }
+
+enum class Device { Mixer, TimersOnly };
+
+std::unique_ptr<AudioBackend> MakeBackend(Device device)
+{
+    if (device == Device::Mixer)
+        return std::make_unique<SdlAudioBackend>();
+    return std::make_unique<SilentAudioBackend>();
+}
+
+struct LengthCase {
+    const char* name;
+    Device device;
+    bool mp3;
+    int ms;
+};
+
+class PlaysForItsLength : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(PlaysForItsLength, AndEndsWithASuccessfulNotice)
+{
+    const LengthCase c = GetParam();
+    TestSounds sounds;
+    const std::string file = c.mp3 ? sounds.SineMp3("tone.mp3", c.ms) : sounds.SineWav("tone.wav", c.ms);
+    if (file.empty())
+        GTEST_SKIP() << "lame is not installed";
+    ManualDispatcher dispatcher;
+    const auto backend = MakeBackend(c.device);
+    TimedPlayer timed(*backend, dispatcher);
+    timed.OpenAndPlay(file);
+
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return !timed.notices.empty(); }, 5s));
+    EXPECT_EQ(timed.notices, std::vector<TMPNotifyValues>{nvSuccessful});
+    ASSERT_TRUE(timed.endedAfter);
+    // Generous: the point is that it plays for about its length, not that it is punctual.
+    EXPECT_GE(Ms(*timed.endedAfter), c.ms * 8 / 10);
+    EXPECT_LE(Ms(*timed.endedAfter), c.ms + 1500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, PlaysForItsLength,
+                         ::testing::Values(LengthCase{"MixerWav", Device::Mixer, false, 400},
+                                           LengthCase{"MixerMp3", Device::Mixer, true, 700},
+                                           LengthCase{"TimersOnlyWav", Device::TimersOnly, false, 400},
+                                           LengthCase{"TimersOnlyMp3", Device::TimersOnly, true, 700}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the mixer sends to the device, as mean squares over short stretches of time.
+class MixTap {
+public:
+    MixTap() : start(Clock::now())
+    {
+        tap = this;
+        Mix_SetPostMix(Listen, nullptr);
+    }
+    ~MixTap()
+    {
+        Mix_SetPostMix(nullptr, nullptr);
+        tap = nullptr;
+    }
+    // Mean square of the samples mixed between the two times after the start.
+    double Power(std::chrono::milliseconds from, std::chrono::milliseconds to) const
+    {
+        std::lock_guard lock(mutex);
+        double sum = 0;
+        long count = 0;
+        for (const auto& block : blocks)
+            if (block.at >= from && block.at < to) {
+                sum += block.sumOfSquares;
+                count += block.samples;
+            }
+        return count ? sum / double(count) : -1;
+    }
+
+private:
+    struct Block {
+        std::chrono::milliseconds at;
+        double sumOfSquares;
+        long samples;
+    };
+    static void SDLCALL Listen(void*, Uint8* stream, int bytes)
+    {
+        const auto* samples = reinterpret_cast<const Sint16*>(stream);
+        const int count = bytes / 2;
+        double sum = 0;
+        for (int i = 0; i < count; ++i)
+            sum += double(samples[i]) * samples[i];
+        std::lock_guard lock(tap->mutex);
+        tap->blocks.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - tap->start), sum, count});
+    }
+    static inline MixTap* tap = nullptr;
+    mutable std::mutex mutex;
+    std::vector<Block> blocks;
+    Clock::time_point start;
+};
+
+TEST(RealMixer, MusicAndAnEffectSoundTogetherMixed)
+{
+    TestSounds sounds;
+    const std::string music = sounds.SineMp3("music.mp3", 1200);
+    if (music.empty())
+        GTEST_SKIP() << "lame is not installed";
+    const std::string effect = sounds.SineWav("effect.wav", 400, 660);
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    TimedPlayer musicPlayer(backend, dispatcher);
+    TimedPlayer effectPlayer(backend, dispatcher);
+    MixTap tap;
+    musicPlayer.OpenAndPlay(music);
+    effectPlayer.OpenAndPlay(effect);
+
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return !musicPlayer.notices.empty(); }, 6s));
+    EXPECT_EQ(effectPlayer.notices, std::vector<TMPNotifyValues>{nvSuccessful});
+    EXPECT_EQ(musicPlayer.notices, std::vector<TMPNotifyValues>{nvSuccessful});
+    ASSERT_TRUE(effectPlayer.endedAfter && musicPlayer.endedAfter);
+    EXPECT_LT(Ms(*effectPlayer.endedAfter), Ms(*musicPlayer.endedAfter));
+
+    // A 660 Hz effect over 440 Hz music adds its power; the music alone is softer but not silent.
+    const double both = tap.Power(100ms, 300ms);
+    const double musicAlone = tap.Power(600ms, 1000ms);
+    EXPECT_GT(musicAlone, 1e5);
+    EXPECT_GT(both, musicAlone * 1.2);
+}
+
+TEST(RealMixer, HaltingOrReplacingAPlayIsNeverReportedAsItsEnd)
+{
+    TestSounds sounds;
+    const std::string first = sounds.SineWav("first.wav", 300);
+    const std::string second = sounds.SineWav("second.wav", 200);
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    TimedPlayer timed(backend, dispatcher);
+
+    timed.OpenAndPlay(first);
+    timed.player.Stop(); // SDL_mixer reports the halted channel as finished, on this thread
+    timed.player.Play();
+    timed.OpenAndPlay(second); // and the replaced one likewise
+    EXPECT_TRUE(timed.notices.empty());
+
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return timed.notices.size() >= 3; }, 5s));
+    std::this_thread::sleep_for(400ms);
+    dispatcher.RunAll();
+    EXPECT_EQ(timed.notices, (std::vector<TMPNotifyValues>{nvAborted, nvAborted, nvSuccessful}));
+    // The success is the second file's own end, not an echo of a halt.
+    ASSERT_TRUE(timed.endedAfter);
+    EXPECT_GE(Ms(*timed.endedAfter), 150);
+}
+
+TEST(RealMixer, PlayAfterStopGoesOnFromWhereItStopped)
+{
+    TestSounds sounds;
+    const std::string music = sounds.SineMp3("music.mp3", 1000);
+    if (music.empty())
+        GTEST_SKIP() << "lame is not installed";
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    TimedPlayer timed(backend, dispatcher);
+    timed.OpenAndPlay(music);
+    std::this_thread::sleep_for(500ms);
+    timed.player.Stop();
+    timed.startedAt = Clock::now();
+    timed.player.Play();
+
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return timed.endedAfter.has_value(); }, 5s));
+    EXPECT_EQ(timed.notices, (std::vector<TMPNotifyValues>{nvAborted, nvSuccessful}));
+    EXPECT_LT(Ms(*timed.endedAfter), 850);
+}
+
+TEST(RealMixer, WithoutAWorkingDriverItSaysSoOnceAndStillPlays)
+{
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    std::optional<SdlAudioBackend> backend;
+    backend.emplace();
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (before)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+
+    EXPECT_NE(said.find("sound is off"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+    EXPECT_EQ(backend->Driver(), "dummy");
+
+    TestSounds sounds;
+    ManualDispatcher dispatcher;
+    TimedPlayer timed(*backend, dispatcher);
+    timed.OpenAndPlay(sounds.SineWav("tone.wav", 200));
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return !timed.notices.empty(); }, 5s));
+    EXPECT_EQ(timed.notices, std::vector<TMPNotifyValues>{nvSuccessful});
+}
+
+} // namespace
