@@ -65,8 +65,9 @@ TEST_F(CreditDialog, CentredOverTheMainWindowOnlyAtItsFirstShowing)
     Open();
     const QRect main = MainForm->frameGeometry();
     const QPoint first = CreditForm->pos();
-    EXPECT_NEAR(first.x(), main.x() + (main.width() - CreditForm->frameGeometry().width()) / 2, 1);
-    EXPECT_NEAR(first.y(), main.y() + (main.height() - CreditForm->frameGeometry().height()) / 2, 1);
+    // Within the width of a window frame, which is known only once the window shows.
+    EXPECT_NEAR(first.x(), main.x() + (main.width() - CreditForm->frameGeometry().width()) / 2, 4);
+    EXPECT_NEAR(first.y(), main.y() + (main.height() - CreditForm->frameGeometry().height()) / 2, 4);
 
     CreditForm->move(first + QPoint(40, 30));
     Click(CreditForm->Button1);

@@ -26,7 +26,8 @@ TEST_F(MenuBar, MusicLoopsFromItsBeginningEachTimeItEnds)
         dispatcher.RunPending();
         EXPECT_TRUE(audio.IsPlaying(Music)) << "after end " << i;
     }
-    EXPECT_EQ(audio.Of(Music), (std::vector<std::string>{"open", "play", "play", "play", "play"}));
+    EXPECT_EQ(audio.Of(Music),
+              (std::vector<std::string>{"open", "play", "rewind", "play", "rewind", "play", "rewind", "play"}));
 }
 
 TEST_F(MenuBar, MusicSwitchStopsAndStaysOffThenRestartsFromTheBeginning)

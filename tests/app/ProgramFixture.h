@@ -23,7 +23,11 @@
 // asset tree.
 class ProgramFixture : public ::testing::Test {
 protected:
-    void StartProgram() { program = std::make_unique<Program>(services); }
+    void StartProgram()
+    {
+        program = std::make_unique<Program>(services);
+        program->ShowMainWindow();
+    }
     void SetUp() override { StartProgram(); }
     void TearDown() override { program.reset(); }
 

@@ -92,7 +92,7 @@ TEST_F(ScreensRender, GameScreenShowsFigureCaptionClockAndAnswersWhereTheyBelong
 
     Click(GameForm->ImageB);
     const QImage moved = Grab();
-    ExpectUnscaledAt(moved, ReadPictureFile("image/hero-left.png"), {440, 104});
+    ExpectUnscaledAt(moved, ReadPictureFile("image/hero-left.png"), {352, 40});
 }
 
 TEST_F(ScreensRender, EndScreenStretchesItsPictureUnderBlackHeadingAndMessage)

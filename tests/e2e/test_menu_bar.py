@@ -1,0 +1,63 @@
+"""The main window: the menu at start-up, the about dialog, and quitting from the menu bar."""
+
+import unittest
+
+import screens
+from harness import LagunovTestCase
+
+
+class StartUp(LagunovTestCase):
+    def test_program_opens_on_the_main_menu(self):
+        self.wait_for(self.looks.menu())
+        self.assert_not_showing(self.looks.start())
+        self.assertEqual(self.program.other_windows("Lagunov"), [], "an error box at start-up")
+
+
+class AboutDialog(LagunovTestCase):
+    def open_dialog(self):
+        self.wait_for(self.looks.menu())
+        self.click_menu_bar(1)
+        return self.wait_window("O nás")
+
+    def test_dialog_blocks_the_main_window_until_ok(self):
+        dialog = self.open_dialog()
+        _, _, width, height = self.x.geometry(dialog)
+        self.assertEqual((width, height), screens.ABOUT_CLIENT)
+
+        self.click(screens.MENU_JOURNEY)
+        self.click_menu_bar(0)
+        self.assert_stays(self.looks.menu(), 1.0)
+        self.assertTrue(self.program.other_windows("O nás"), "the dialog closed by itself")
+
+        left, top, _, _ = self.x.geometry(dialog)
+        ok_x, ok_y, ok_w, ok_h = screens.ABOUT_OK
+        self.x.click(left + ok_x + ok_w // 2, top + ok_y + ok_h // 2)
+        self.wait_no_window("O nás")
+
+        self.click(screens.MENU_JOURNEY)
+        self.wait_for(self.looks.start())
+
+    def test_enter_presses_ok(self):
+        dialog = self.open_dialog()
+        self.x.xdotool("windowfocus", "--sync", dialog, check=False)
+        self.x.key("Return")
+        self.wait_no_window("O nás")
+
+
+class Quit(LagunovTestCase):
+    def test_konec_ends_the_program_with_status_zero(self):
+        ways = {
+            "mouse, then its access key": lambda: (self.click_menu_bar(0), self.x.key("k")),
+            "access keys": lambda: self.x.key("alt+h", "k"),
+        }
+        for way, do in ways.items():
+            with self.subTest(way=way):
+                if self.program.process.poll() is not None:
+                    self.program = self.start_program(self.program.process.args, self.assets)
+                self.wait_for(self.looks.menu())
+                do()
+                self.assertEqual(self.program.wait_exit(10), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

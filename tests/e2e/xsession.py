@@ -1,0 +1,192 @@
+"""A private X server, the real program in it, and a person's mouse and keyboard.
+
+Everything goes through the X server the way a user's input would: xdotool moves the
+pointer and presses keys through XTEST, and screenshots are read back from the root window.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from screenshot import Frame
+
+SCREEN_SIZE = (1280, 1024)
+CLIENT_SIZE = (1016, 714)
+# A screen's point (x, y) lies at client (x + 1, y + 1): the host panel's bevel.
+HOST_BEVEL = 1
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def poll(condition, timeout, interval=0.05, what="condition"):
+    """Polls until condition() returns a true value, which is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Timeout(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class XServer:
+    """Xvfb on a display number of its own choosing, without a window manager."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as announced:
+            number = announced.readline().strip()
+        if not number:
+            self.process.kill()
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("WAYLAND_DISPLAY", None)
+
+    def run(self, *args, check=True):
+        return subprocess.run(list(args), env=self.env, check=check, capture_output=True, text=True).stdout
+
+    def xdotool(self, *args, check=True):
+        return self.run("xdotool", *map(str, args), check=check)
+
+    def visible_windows(self, name):
+        """Window ids of mapped top-level windows whose title is exactly name."""
+        out = self.xdotool("search", "--onlyvisible", "--name", f"^{name}$", check=False)
+        return [int(line) for line in out.split()]
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window on the screen."""
+        values = {}
+        for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines():
+            key, _, value = line.partition("=")
+            values[key] = int(value) if value.lstrip("-").isdigit() else value
+        return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+
+    def screenshot(self):
+        raw = subprocess.run(["xwd", "-root", "-silent", "-display", self.display],
+                             check=True, capture_output=True).stdout
+        return Frame.from_xwd(raw)
+
+    def click(self, x, y):
+        self.xdotool("mousemove", "--sync", x, y)
+        self.xdotool("click", 1)
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", 60, *keys)
+
+    def clipboard(self):
+        return self.run("xclip", "-o", "-selection", "clipboard", check=False)
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+def copy_assets(source_assets):
+    """A fresh copy of the asset tree in a temporary folder, so a test may remove files."""
+    folder = tempfile.mkdtemp(prefix="lagunov-e2e-")
+    for part in ("image", "sound"):
+        shutil.copytree(os.path.join(source_assets, part), os.path.join(folder, part))
+    return os.path.realpath(folder)
+
+
+class Program:
+    """The built program running in an X server, with its working directory given."""
+
+    def __init__(self, x, command, workdir):
+        self.x = x
+        env = dict(x.env, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy")
+        self.process = subprocess.Popen(command, cwd=workdir, env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, start_new_session=True)
+        self.window = poll(self._main_window, 30, what="the window titled Lagunov")
+        poll(self._settled, 10, what="the window to settle")
+        self.window_x, self.window_y, width, height = x.geometry(self.window)
+        if width != CLIENT_SIZE[0] or height <= CLIENT_SIZE[1]:
+            raise AssertionError(f"window is {width} x {height}, expected a client area of 1016 x 714 under a menu bar")
+        self.menu_bar_height = height - CLIENT_SIZE[1]
+        # Without a window manager nothing else gives the window the keyboard.
+        x.xdotool("windowfocus", "--sync", self.window, check=False)
+
+    def _main_window(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"program ended early with status {self.process.returncode}: "
+                                 f"{self.process.stderr.read().decode(errors='replace')}")
+        windows = self.x.visible_windows("Lagunov")
+        big = [w for w in windows if self.x.geometry(w)[2] == CLIENT_SIZE[0]]
+        return big[0] if big else None
+
+    def _settled(self):
+        first = self.x.geometry(self.window)
+        time.sleep(0.1)
+        return first == self.x.geometry(self.window)
+
+    # Positions -----------------------------------------------------------------------------
+
+    def client_origin(self):
+        return self.window_x, self.window_y + self.menu_bar_height
+
+    def screen_point(self, x, y):
+        """Where a screen's point (x, y) lies on the X screen."""
+        cx, cy = self.client_origin()
+        return cx + HOST_BEVEL + x, cy + HOST_BEVEL + y
+
+    def click_screen(self, rect):
+        """Clicks the centre of a rectangle (left, top, width, height) of the screen in view."""
+        left, top, width, height = rect
+        self.x.click(*self.screen_point(left + width // 2, top + height // 2))
+
+    def menu_bar_items(self, frame):
+        """Centres of the menu bar's captions, found as runs of dark text pixels."""
+        top = self.window_y
+        columns = []
+        for col in range(self.window_x, self.window_x + CLIENT_SIZE[0]):
+            dark = any(sum(frame.pixel(col, row)) < 240 for row in range(top + 2, top + self.menu_bar_height - 2))
+            columns.append(dark)
+        items, start, gap = [], None, 0
+        for i, dark in enumerate(columns + [False] * 12):
+            if dark:
+                if start is None:
+                    start = i
+                gap, end = 0, i
+            elif start is not None:
+                gap += 1
+                if gap > 10:  # wider than a space inside a caption
+                    items.append((self.window_x + (start + end) // 2, top + self.menu_bar_height // 2))
+                    start = None
+        return items
+
+    # Waiting and ending --------------------------------------------------------------------
+
+    def other_windows(self, name):
+        return [w for w in self.x.visible_windows(name) if w != self.window]
+
+    def wait_exit(self, timeout):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Timeout(f"program still running {timeout} s later") from None
+
+    def stop(self):
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGTERM)
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.process.pid, signal.SIGKILL)
+                self.process.wait()
+        self.process.stderr.close()

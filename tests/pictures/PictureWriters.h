@@ -1,0 +1,52 @@
+#pragma once
+
+// Writers for the pictures the tests, benchmarks and fuzz seeds decode, made with libjpeg and
+// libpng themselves, so no binary fixtures need committing.
+#include <QImage>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<unsigned char>;
+
+struct JpegOptions {
+    enum class Colour { YCbCr, Grey, AdobeCmyk };
+    bool progressive = false;
+    // An Exif file: an APP1 "Exif" segment and no JFIF segment, as cameras write.
+    bool exif = false;
+    Colour colour = Colour::YCbCr;
+    int quality = 95;
+};
+
+Bytes WriteJpeg(const QImage& picture, const JpegOptions& options = {});
+
+struct PngOptions {
+    // libpng's PNG_COLOR_TYPE_* and a depth that goes with it.
+    int colorType = 6;
+    int bitDepth = 8;
+    bool interlaced = false;
+};
+
+// Grey types take the red channel; palette types take the picture's distinct colours (at most
+// 2^bitDepth), with a tRNS chunk when any of them is not opaque.
+Bytes WritePng(const QImage& picture, const PngOptions& options = {});
+
+// Chunk surgery for damaged files.
+std::size_t FindPngChunk(const Bytes& png, const char type[4]);
+// Rewrites a chunk's CRC after its data has been changed.
+void FixPngCrc(Bytes& png, std::size_t chunk);
+// A PNG whose header claims the given size, with a valid CRC.
+Bytes WithPngSize(Bytes png, std::uint32_t width, std::uint32_t height);
+// The PNG's header with one IDAT holding the given filtered rows, compressed, and an IEND.
+Bytes PngWithImageData(const Bytes& png, std::span<const unsigned char> inflated);
+// A JPEG whose frame header claims the given size.
+Bytes WithJpegSize(Bytes jpeg, std::uint16_t width, std::uint16_t height);
+
+void WriteFile(const std::string& path, std::span<const unsigned char> bytes);
+Bytes ReadFile(const std::string& path);
+
+// A deterministic picture with detail everywhere (gradients, rings and noise), like painted
+// artwork, for benchmarks and fuzz seeds. With alpha, a soft shadow fades out over the border.
+QImage DetailedPicture(int width, int height, bool alpha);
