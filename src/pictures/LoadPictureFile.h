@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+
+#include <string>
+
+namespace tk {
+class TImage;
+}
+
+// Reads a picture file into a new picture. The decoder is chosen by the text after the file
+// name's last "." without regard to case: "jpg" and "jpeg" for JPEG, "png" for PNG; anything else
+// raises tk::EInvalidGraphic. A file that cannot be opened raises tk::EFOpenError naming its full
+// path; the decoders raise their own errors for damaged content.
+QImage ReadPictureFile(const std::string& path);
+
+// Puts a picture file into a picture element: only once the file has been read and decoded
+// whole is the element's picture replaced and repainted, so on any error it keeps its picture.
+void LoadPictureFile(tk::TImage& element, const std::string& path);

@@ -1,0 +1,188 @@
+#include "pictures/PngDecoder.h"
+
+#include "pictures/PictureLimits.h"
+#include "toolkit/Exceptions.h"
+
+#include <bit>
+#include <csetjmp>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <png.h>
+
+const char* const PngInvalidFileHeaderText =
+    "The file being readed is not a valid \"Portable Network Graphics\" image because it "
+    "contains an invalid header. This file may be corruped, try obtaining it again.";
+
+namespace {
+
+constexpr std::size_t SignatureSize = 8;
+
+// libpng reports errors through a callback that must not return and must not throw through
+// libpng's C frames: it records the message and jumps back to the phase that called libpng.
+struct Reader {
+    std::span<const unsigned char> data;
+    std::size_t offset = SignatureSize;
+    char message[160] = {};
+};
+
+[[noreturn]] void Error(png_structp png, png_const_charp message)
+{
+    auto* reader = static_cast<Reader*>(png_get_error_ptr(png));
+    std::strncpy(reader->message, message, sizeof reader->message - 1);
+    png_longjmp(png, 1);
+}
+
+void Warning(png_structp, png_const_charp) {}
+
+void ReadData(png_structp png, png_bytep out, std::size_t length)
+{
+    auto* reader = static_cast<Reader*>(png_get_io_ptr(png));
+    if (length > reader->data.size() - reader->offset)
+        png_error(png, "the file ends early");
+    std::memcpy(out, reader->data.data() + reader->offset, length);
+    reader->offset += length;
+}
+
+struct Decoder {
+    Reader reader;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    bool hasAlpha = false;
+    bool interlaced = false;
+    std::size_t rowBytes = 0;
+
+    explicit Decoder(std::span<const unsigned char> data)
+    {
+        reader.data = data;
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, Error, Warning);
+        if (png)
+            info = png_create_info_struct(png);
+        if (!png || !info)
+            throw tk::EPNGError("Not enough memory to read a PNG picture");
+        png_set_read_fn(png, &reader, ReadData);
+        png_set_sig_bytes(png, int(SignatureSize));
+    }
+    ~Decoder() { png_destroy_read_struct(&png, &info, nullptr); }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    [[noreturn]] void Fail() const
+    {
+        throw tk::EPNGError(std::string("The PNG picture is damaged: ") + reader.message);
+    }
+};
+
+// The two phases below call into libpng under setjmp. They hold no objects with destructors,
+// so a jump out of libpng back to them skips nothing.
+bool ReadHeader(Decoder& d)
+{
+    if (setjmp(png_jmpbuf(d.png)))
+        return false;
+    png_read_info(d.png, d.info);
+    int depth = 0;
+    int colorType = 0;
+    int interlace = 0;
+    png_get_IHDR(d.png, d.info, &d.width, &d.height, &depth, &colorType, &interlace, nullptr, nullptr);
+    d.interlaced = interlace != PNG_INTERLACE_NONE;
+    const bool hasTrns = png_get_valid(d.png, d.info, PNG_INFO_tRNS) != 0;
+    d.hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || hasTrns;
+
+    // Whatever the file holds comes out as 8-bit B, G, R, A in memory: a QRgb on this machine.
+    if (colorType == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(d.png);
+    if ((colorType & PNG_COLOR_MASK_COLOR) == 0) {
+        if (depth < 8)
+            png_set_expand_gray_1_2_4_to_8(d.png);
+        png_set_gray_to_rgb(d.png);
+    }
+    if (hasTrns)
+        png_set_tRNS_to_alpha(d.png);
+    if (depth == 16)
+        png_set_scale_16(d.png);
+    if constexpr (std::endian::native == std::endian::little) {
+        png_set_bgr(d.png);
+        if (!d.hasAlpha)
+            png_set_filler(d.png, 0xff, PNG_FILLER_AFTER);
+    } else {
+        png_set_swap_alpha(d.png);
+        if (!d.hasAlpha)
+            png_set_filler(d.png, 0xff, PNG_FILLER_BEFORE);
+    }
+    png_set_interlace_handling(d.png);
+    png_read_update_info(d.png, d.info);
+    d.rowBytes = png_get_rowbytes(d.png, d.info);
+    return true;
+}
+
+// Premultiplies one row in place while it is still in the cache; tells whether it was opaque.
+bool PremultiplyRow(QRgb* row, png_uint_32 width)
+{
+    unsigned alphas = 0xff;
+    for (png_uint_32 x = 0; x < width; ++x) {
+        const QRgb pixel = row[x];
+        const unsigned alpha = qAlpha(pixel);
+        alphas &= alpha;
+        if (alpha != 0xff)
+            row[x] = alpha ? qPremultiply(pixel) : 0;
+    }
+    return alphas == 0xff;
+}
+
+bool ReadPixels(Decoder& d, png_bytepp rows, bool& opaque)
+{
+    if (setjmp(png_jmpbuf(d.png)))
+        return false;
+    if (d.interlaced) {
+        png_read_image(d.png, rows);
+    } else {
+        // Row by row, so the alpha pass finds each row still in the cache.
+        for (png_uint_32 y = 0; y < d.height; ++y) {
+            png_read_row(d.png, rows[y], nullptr);
+            if (d.hasAlpha && !PremultiplyRow(reinterpret_cast<QRgb*>(rows[y]), d.width))
+                opaque = false;
+        }
+    }
+    png_read_end(d.png, nullptr);
+    return true;
+}
+
+} // namespace
+
+QImage DecodePng(std::span<const unsigned char> data)
+{
+    if (data.size() < SignatureSize || png_sig_cmp(data.data(), 0, SignatureSize) != 0)
+        throw tk::EPNGInvalidFileHeader(PngInvalidFileHeaderText);
+
+    Decoder d(data);
+    if (!ReadHeader(d))
+        d.Fail();
+    CheckPictureSize(d.width, d.height);
+    if (d.rowBytes != std::size_t(d.width) * 4)
+        throw tk::EPNGError("The PNG picture has a pixel layout the program cannot show");
+
+    QImage picture(int(d.width), int(d.height),
+                   d.hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (picture.isNull())
+        throw tk::EInvalidPicture("Not enough memory for a picture of " + std::to_string(d.width) +
+                                  " x " + std::to_string(d.height) + " pixels");
+    std::vector<png_bytep> rows(d.height);
+    for (png_uint_32 y = 0; y < d.height; ++y)
+        rows[y] = picture.scanLine(int(y));
+
+    bool opaque = true;
+    if (!ReadPixels(d, rows.data(), opaque))
+        d.Fail();
+    if (d.hasAlpha && d.interlaced) {
+        for (png_uint_32 y = 0; y < d.height; ++y)
+            if (!PremultiplyRow(reinterpret_cast<QRgb*>(rows[y]), d.width))
+                opaque = false;
+    }
+    // Every pixel opaque: the picture paints as a plain copy instead of a blend.
+    if (d.hasAlpha && opaque)
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
+    return picture;
+}
