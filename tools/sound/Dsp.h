@@ -260,12 +260,15 @@ inline double Peak(const Signal& s)
     return p;
 }
 
-inline double Rms(const Signal& s)
+// Over both channels together, as a meter reading the whole stereo file would.
+inline double Rms(const Stereo& s)
 {
     double sum = 0.0;
-    for (double x : s)
-        sum += x * x;
-    return s.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(s.size()));
+    for (const Signal* channel : {&s.left, &s.right})
+        for (double x : *channel)
+            sum += x * x;
+    const auto count = static_cast<double>(s.left.size() + s.right.size());
+    return count == 0.0 ? 0.0 : std::sqrt(sum / count);
 }
 
 inline void Scale(Signal& s, double gain)

@@ -150,11 +150,7 @@ Stereo Music()
 
     Reverb room(0.82, 0.45);
     Stereo out = bus.Render(room, 1.0);
-    double sum = 0.0;
-    for (std::size_t i = 0; i < out.left.size(); ++i)
-        sum += out.left[i] * out.left[i] + out.right[i] * out.right[i];
-    const double rms = std::sqrt(sum / static_cast<double>(2 * out.left.size()));
-    const double gain = DbToGain(MusicRmsDb) / rms;
+    const double gain = DbToGain(MusicRmsDb) / Rms(out);
     Scale(out.left, gain);
     Scale(out.right, gain);
     const double knee = DbToGain(MusicPeakDb - 2.5);

@@ -64,9 +64,10 @@ if [ -f "$file" ]; then
   info=$(soxi "$file")
   grep -q 'Sample Rate *: 44100' <<<"$info" || fail "music: not 44100 Hz"
   grep -q 'Channels *: 2' <<<"$info" || fail "music: not stereo"
-  grep -Eq 'Bit Rate *: 1(5[0-9]|6[0-9])k' <<<"$info" || fail "music: bit rate is not about 160k"
-  # The first frame carries the Info header with the LAME tag (encoder delay and padding).
-  head -c 4096 "$file" | grep -aq 'Info' || fail "music: no Info header"
+  grep -Eq 'Bit Rate *: 1[4-7][0-9]k' <<<"$info" || fail "music: bit rate is not about 160k"
+  # The first frame carries the Xing (or, at a constant rate, Info) header with the LAME
+  # tag: the encoder delay and padding.
+  head -c 4096 "$file" | grep -aEq 'Xing|Info' || fail "music: no Xing/Info header"
   head -c 4096 "$file" | grep -aq 'LAME' || fail "music: no LAME tag, so no gapless playback"
 
   measure build-tools/sound/music.wav

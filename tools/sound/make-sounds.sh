@@ -27,7 +27,8 @@ build-tools/synth "$work"
 for effect in applause cartoon household fanfare horror; do
   cp "$work/$effect.wav" "$out/$effect.wav"
 done
-# Constant 160 kbit/s; lame's Info/LAME tag records the encoder delay and padding, so
-# gapless decoders give back exactly the rendered samples and the loop has no gap.
-lame --quiet --cbr -b 160 -q 2 --noreplaygain "$work/music.wav" "$out/Korvo_-_Flowers_for_the_Loved.mp3"
+# VBR -V2 (about 150-160 kbit/s here) keeps the quiet pad and reverb that constant 160
+# kbit/s thins out. lame's Xing/LAME tag records the encoder delay and padding, so gapless
+# decoders give back exactly the rendered samples and the loop has no gap.
+lame --quiet -V2 --noreplaygain "$work/music.wav" "$out/Korvo_-_Flowers_for_the_Loved.mp3"
 echo "make-sounds: six sounds written to $out"
