@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Checks the rendered encyclopedia pictures: size and JPEG kind, a painted
+button filling every topic click area of the menu to within a few pixels of
+its edges, and a red back disc under the back click area of the menu and of
+every page. Run from this folder after rendering; exits non-zero and names
+every fault it finds."""
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True
+
+from generate import MENU_BACK, MENU_SPOTS, PAGE_BACK  # noqa: E402
+
+ROOT = '../../..'
+OUTLINE_DEPTH = range(1, 7)   # where a button's dark outline may start inside its click area
+
+
+class Picture:
+    def __init__(self, path):
+        with open(path, 'rb') as f:
+            self.jpeg = f.read()
+        ppm = subprocess.run(['djpeg', '-pnm', path], check=True, capture_output=True).stdout
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while ppm[pos:pos + 1].isspace():
+                pos += 1
+            end = pos
+            while not ppm[end:end + 1].isspace():
+                end += 1
+            fields.append(ppm[pos:end])
+            pos = end
+        if fields[0] != b'P6':
+            raise ValueError(f'{path}: not a colour picture')
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.data = ppm[pos + 1:]
+
+    def progressive(self):
+        return b'\xff\xc2' in self.jpeg[:4096]
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+
+def luma(c):
+    return (299 * c[0] + 587 * c[1] + 114 * c[2]) // 1000
+
+
+def dark(c):
+    """The plum outline, darker than any water or ground it is drawn on."""
+    return luma(c) < 65
+
+
+def close(a, b, tolerance=28):
+    return max(abs(p - q) for p, q in zip(a, b)) <= tolerance
+
+
+def outline_inside(pic, spot):
+    """Faults where a click area's edge is not met by a dark outline a few pixels inside it."""
+    left, top, width, height = spot
+    x0, y0, x1, y1 = left - 1, top - 1, left - 1 + width - 1, top - 1 + height - 1
+    faults = []
+    probes = {'left': [(x0 + d, (y0 + y1) // 2) for d in OUTLINE_DEPTH],
+              'right': [(x1 - d, (y0 + y1) // 2) for d in OUTLINE_DEPTH],
+              'top': [((x0 + x1) // 2 + 30, y0 + d) for d in OUTLINE_DEPTH],
+              'bottom': [((x0 + x1) // 2 + 30, y1 - d) for d in OUTLINE_DEPTH]}
+    for side, points in probes.items():
+        if not any(dark(pic.at(x, y)) for x, y in points):
+            faults.append(f'no button edge within {OUTLINE_DEPTH.stop - 1} px of the {side} side')
+    return faults
+
+
+def water_share(pic, spot):
+    """Share of a click area's inner pixels that look like the water between the two columns."""
+    left, top, width, height = spot
+    gap_x = 750
+    hits = total = 0
+    for y in range(top - 1 + 8, top - 1 + height - 8):
+        water = pic.at(gap_x, y)
+        for x in range(left - 1 + 8, left - 1 + width - 8):
+            total += 1
+            hits += close(pic.at(x, y), water)
+    return hits / total
+
+
+def back_disc(pic, spot):
+    left, top, width, height = spot
+    cx, cy = left - 1 + width // 2, top - 1 + height // 2
+    faults = []
+    r, g, b = pic.at(cx - 20, cy)
+    if not (r > g + 60 and r > b + 60):
+        faults.append(f'back disc not red inside ({r}, {g}, {b})')
+
+    side = min(width, height)
+
+    def extent(dx, dy):
+        far = 0
+        for step in range(1, side // 2 + 4):
+            if dark(pic.at(cx + dx * step, cy + dy * step)):
+                far = step
+        return far
+    across = extent(-1, 0) + extent(1, 0) + 1
+    down = extent(0, -1) + extent(0, 1) + 1
+    for name, size in (('across', across), ('down', down)):
+        if not side - 10 <= size <= side - 2:
+            faults.append(f'back disc {size} px {name}, expected about {side - 4} in a {side} px area')
+    return faults
+
+
+def main():
+    faults = []
+    rows = []
+    with open('manifest.tsv', encoding='utf-8') as f:
+        for row in f:
+            if row.strip() and not row.startswith('#'):
+                rows.append(row.rstrip('\n').split('\t'))
+    for source, output, kind, width, height in rows:
+        pic = Picture(f'{ROOT}/{output}')
+        found = []
+        if (pic.width, pic.height) != (int(width), int(height)):
+            found.append(f'{pic.width} x {pic.height}, expected {width} x {height}')
+        if pic.progressive() != (kind == 'jpeg-progressive'):
+            found.append(f'not {kind}')
+        if source == 'menu.svg':
+            for number, spot in enumerate(MENU_SPOTS, 1):
+                found += [f'topic {number}: {x}' for x in outline_inside(pic, spot)]
+                share = water_share(pic, spot)
+                if share > 0.03:
+                    found.append(f'topic {number}: {share:.0%} of its click area shows the water')
+            found += back_disc(pic, MENU_BACK)
+        else:
+            found += back_disc(pic, PAGE_BACK)
+        faults += [f'{output}: {x}' for x in found]
+    for fault in faults:
+        print(fault)
+    print(f'check: {len(rows)} pictures, {len(faults)} faults')
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

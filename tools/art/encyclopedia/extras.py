@@ -1,0 +1,222 @@
+"""The smaller pictures under each page's text, each in a 400 x 300 box
+(outline 3 at scale 1). They add one more idea from the text: the shape of a
+dome, a real rock with a walker, the night sky, the compass, binoculars..."""
+import topics
+from svgkit import INK, circle, ellipse, group, line, path, poly, rect, text
+
+SW = 3
+GOLD = topics.GOLD
+
+
+def shuttle(d, sw=SW):
+    """A small golden space shuttle nose up, in a 60 x 120 box, flame below."""
+    gold = d.across('#fff1a8', '#d99a12')
+    return [
+        path('M22,100 Q30,122 38,100 Z', d.vertical('#ffd166', '#e63946'), sw * 0.7),
+        path('M30,4 Q40,16 40,40 L40,96 L20,96 L20,40 Q20,16 30,4 Z', gold, sw),
+        path('M20,60 L4,90 L4,100 L20,96 Z', gold, sw),
+        path('M40,60 L56,90 L56,100 L40,96 Z', gold, sw),
+        path('M27,70 L30,52 L33,70 Z', d.across('#ffe27a', '#c98a12'), sw * 0.7),
+        path('M24,22 Q30,14 36,22 L36,27 L24,27 Z', '#5fb3e6', sw * 0.7),
+        line(25, 38, 25, 88, '#ffffff', 2.2, ' stroke-opacity="0.55"'),
+    ]
+
+
+def pier_and_lighthouse(d):
+    out = [
+        path('M0,250 Q100,240 200,250 Q300,260 400,250 L400,300 L0,300 Z', d.vertical('#5fb3e6', '#1d6fb8'), SW),
+        path('M30,266 Q60,262 90,266 M210,276 Q250,271 290,276', 'none', 0,
+             ' stroke="#e8f6ff" stroke-width="3" stroke-opacity="0.6" stroke-linecap="round"'),
+    ]
+    for x in (40, 110, 180, 250, 320):
+        out.append(rect(x, 228, 12, 52, d.across('#a86b3c', '#6b3f1f'), SW, 2))
+    out += [
+        rect(10, 222, 370, 16, d.vertical('#c98a55', '#8c5a2b'), SW, 3),
+        path('M8,224 Q20,208 60,212 Q120,206 190,212 Q260,204 320,212 Q360,208 382,224 Z',
+             d.vertical('#ffffff', '#dfe9f5'), SW),
+        group(topics.lighthouse(d, SW / 2.1, band='#eef2f7', rock=False), 200, 24, 2.1),
+        path('M280,214 Q305,204 330,214 Z', '#ffffff', SW),
+        group(shuttle(d, SW / 0.8), 44, 20, 0.8),
+    ]
+    for x, y in ((160, 40), (120, 130), (30, 170), (200, 100), (368, 40)):
+        out.append(circle(x, y, 3.2, '#ffffff', 1.5))
+    return out
+
+
+def dome_shapes(d):
+    copper = d.radial([(0, '#b7ecd0'), (0.5, '#52b788'), (1, '#237a68')], 0.35, 0.3, 0.8)
+    snow = d.radial([(0, '#ffffff'), (0.7, '#e8f6ff'), (1, '#b9d6ee')], 0.35, 0.3, 0.8)
+    out = [
+        circle(70, 90, 50, copper, SW),
+        path('M138,90 L176,90', 'none', 0, f' stroke="{INK}" stroke-width="5" stroke-linecap="round"'),
+        poly([(176, 80), (192, 90), (176, 100)], INK),
+        path('M210,130 A60,60 0 0,1 330,130 Z', copper, SW),
+        line(210, 130, 330, 130, INK, SW),
+        path('M30,290 A85,85 0 0,1 200,290 Z', snow, SW),
+    ]
+    for y in (262, 236):
+        half = (85 ** 2 - (290 - y) ** 2) ** 0.5
+        out.append(line(115 - half + 2, y, 115 + half - 2, y, '#9fb8d0', 2))
+    out += [
+        path('M150,290 L150,262 Q150,238 172,238 Q194,238 194,262 L194,290 Z', snow, SW),
+        path('M160,290 L160,266 Q160,252 172,252 Q184,252 184,266 L184,290 Z', '#2b4a6b', SW),
+        path('M70,236 Q90,214 118,208', 'none', 0, ' stroke="#ffffff" stroke-width="6" stroke-linecap="round"'),
+        group(topics.domed_roof(d, SW / 1.5), 230, 150, 1.5),
+    ]
+    return out
+
+
+def walker(d, sw=SW):
+    """A child in the palette's white shirt and blue shorts, about 70 px tall."""
+    skin = d.shade('#f8d9bd', '#e0a982')
+    return [
+        line(22, 50, 18, 68, INK, 7), line(22, 50, 18, 68, '#f3c9a5', 4),
+        line(30, 50, 34, 68, INK, 7), line(30, 50, 34, 68, '#f3c9a5', 4),
+        ellipse(16, 69, 5, 3, '#7a3b1f', sw * 0.7), ellipse(36, 69, 5, 3, '#7a3b1f', sw * 0.7),
+        path('M16,42 L36,42 L37,54 L15,54 Z', '#1d4e89', sw * 0.8),
+        path('M15,24 Q26,18 37,24 L37,44 L15,44 Z', d.shade('#ffffff', '#dfe6ee'), sw * 0.8),
+        line(36, 28, 44, 12, INK, 7), line(36, 28, 44, 12, '#f3c9a5', 4),
+        rect(8, 22, 9, 18, d.shade('#f4a261', '#c8702f'), sw * 0.7, 3),
+        circle(26, 13, 9, skin, sw * 0.8),
+        path('M17,12 L19,4 L23,8 L26,2 L29,7 L33,3 L35,11 Q26,7 17,12 Z', '#a0522d', sw * 0.7),
+        circle(29, 13, 1.1, INK),
+        path('M27,17 Q30,19 33,16', 'none', sw * 0.5, ' stroke-linecap="round"'),
+    ]
+
+
+def rock_and_walker(d):
+    light, _, dark = topics.sandstone()
+    out = [
+        path('M0,282 Q200,270 400,282 L400,300 L0,300 Z', d.vertical('#7cc59a', '#3f8f4a'), SW),
+        path('M150,282 Q162,200 148,150 Q130,110 160,70 Q200,40 250,60 Q290,80 270,130 '
+             'Q252,170 250,210 Q252,260 262,282 Z', d.across(light, dark), SW),
+        path('M158,120 Q200,112 262,120 M152,170 Q200,162 256,170 M152,230 Q200,224 254,230', 'none', SW * 0.6,
+             ' stroke-opacity="0.45"'),
+        ellipse(190, 66, 22, 6, '#ffffff', extra=' opacity="0.35"'),
+    ]
+    out += [group(topics.pine(d, SW / 2.6, 20, 98, 40), 20, 26, 2.6),
+            group(topics.pine(d, SW / 2, 20, 98, 40), 300, 88, 2),
+            group(walker(d, SW / 1.3), 70, 190, 1.3)]
+    return out
+
+
+def night_sky(d):
+    out = [
+        rect(20, 0, 360, 290, d.radial([(0, '#2c7a63'), (1, '#0e2f2a')], 0.4, 0.4, 0.8), SW, 24),
+        circle(110, 110, 56, d.glow('#fff6c2', 0.35)),
+        circle(110, 110, 44, d.ball('#fffbe6', '#ece3c2', '#b8ad8c'), SW),
+        circle(96, 96, 9, '#d4c9a6', SW * 0.6), circle(126, 124, 12, '#d4c9a6', SW * 0.6),
+        circle(122, 90, 5, '#d4c9a6', SW * 0.6),
+        *topics.planet(d, SW, 290, 200, 26, ('#fff1c9', '#e8c77d', '#b8904a'), ringed=True),
+    ]
+    for x, y, r in ((60, 40, 3), (200, 50, 4), (250, 110, 2.5), (330, 60, 3.5), (60, 230, 2.5),
+                    (180, 250, 3), (350, 250, 2.5), (210, 180, 2), (330, 150, 2)):
+        out.append(path(f'M{x},{y - r * 2} L{x + r * 0.6},{y - r * 0.6} L{x + r * 2},{y} L{x + r * 0.6},{y + r * 0.6} '
+                        f'L{x},{y + r * 2} L{x - r * 0.6},{y + r * 0.6} L{x - r * 2},{y} L{x - r * 0.6},{y - r * 0.6} Z',
+                        '#fff6c2'))
+    return out
+
+
+def compass_and_globe(d):
+    out = [circle(110, 150, 88, d.radial([(0, '#fffdf3'), (1, '#f1e2bd')]), SW),
+           circle(110, 150, 74, 'none', SW * 0.7, ' stroke-opacity="0.5"')]
+    for angle, colour in ((0, '#e63946'), (180, '#5e5145'), (90, '#8d7b68'), (270, '#8d7b68')):
+        out.append(poly([(110, 82), (122, 150), (110, 150)], colour, SW,
+                        f' transform="rotate({angle} 110 150)"'))
+        out.append(poly([(110, 82), (98, 150), (110, 150)], '#ffffff' if angle else '#ff8a93', SW,
+                        f' transform="rotate({angle} 110 150)"'))
+    out.append(circle(110, 150, 7, GOLD[1], SW))
+    out = [group(out, 18, 0)]
+    for letter, x, y in (('S', 110, 53), ('J', 110, 268), ('V', 218, 160), ('Z', 2, 160)):
+        out.append(text(x + 18, y, letter, 28, '#2b1d3a', '900', 'middle'))
+    out += [
+        path('M320,282 L290,296 L370,296 L340,282 Z', d.shade('#c98a55', '#7a4a26'), SW),
+        rect(325, 220, 10, 64, d.across('#c98a55', '#7a4a26'), SW, 3),
+        path('M256,160 A76,76 0 0,0 404,176', 'none', 0, f' stroke="{INK}" stroke-width="12" stroke-linecap="round"'),
+        path('M256,160 A76,76 0 0,0 404,176', 'none', 0, f' stroke="{GOLD[2]}" stroke-width="6" stroke-linecap="round"'),
+    ]
+    out += topics.earth(d, SW, 330, 146, 62)
+    return out
+
+
+def binoculars(d):
+    body = d.vertical('#5e6b85', '#2b3550')
+    out = [
+        path('M110,86 Q200,40 290,86', 'none', 0, f' stroke="{INK}" stroke-width="8" stroke-linecap="round"'),
+        path('M110,86 Q200,40 290,86', 'none', 0, ' stroke="#e63946" stroke-width="4" stroke-linecap="round"'),
+    ]
+    for x in (70, 226):
+        out += [
+            rect(x + 10, 90, 84, 60, body, SW, 14),
+            rect(x, 140, 104, 120, d.across('#5fa0e6', '#1d4e89'), SW, 22),
+            rect(x - 2, 180, 108, 18, d.vertical(GOLD[0], GOLD[2]), SW, 6),
+            ellipse(x + 52, 258, 44, 12, d.radial([(0, '#e8f6ff'), (1, '#5fb3e6')]), SW),
+            path(f'M{x + 16},156 L{x + 16},236', 'none', 0,
+                 ' stroke="#ffffff" stroke-width="5" stroke-opacity="0.45" stroke-linecap="round"'),
+        ]
+    out += [rect(170, 120, 60, 34, body, SW, 10), circle(200, 110, 14, d.shade('#8d96a8', '#4a5468'), SW)]
+    return out
+
+
+def earth_and_moon(d):
+    out = [rect(20, 0, 360, 290, d.radial([(0, '#2c7a63'), (1, '#0e2f2a')], 0.4, 0.4, 0.8), SW, 24),
+           ellipse(200, 150, 150, 60, 'none', 0, ' stroke="#fff6c2" stroke-width="2.5" stroke-opacity="0.6" '
+                   'stroke-dasharray="8 7"')]
+    out += topics.earth(d, SW, 200, 150, 70)
+    out += [circle(338, 186, 20, d.ball('#fffbe6', '#ece3c2', '#b8ad8c'), SW),
+            circle(332, 180, 5, '#d4c9a6', SW * 0.6)]
+    for x, y in ((60, 40), (120, 250), (300, 40), (350, 100), (70, 160), (250, 260)):
+        out.append(circle(x, y, 2.5, '#fff6c2'))
+    return out
+
+
+def rocket_in_space(d):
+    out = [rect(20, 0, 360, 290, d.radial([(0, '#2c7a63'), (1, '#0e2f2a')], 0.4, 0.4, 0.8), SW, 24)]
+    box = d.clip(rect(20, 0, 360, 290, '#000', r=24))
+    out.append(f'<g clip-path="{box}">' + ''.join(topics.earth(d, SW, 200, 470, 220)) + '</g>')
+    out.append(rect(20, 0, 360, 290, 'none', SW, 24))
+    out.append(group(shuttle(d, SW / 1.3), 250, 40, 1.3))
+    out.append(group(topics.spacesuit(d, SW / 1.1), 70, 60, 1.1))
+    line_rope = 'M125,130 Q200,190 262,120'
+    out.append(path(line_rope, 'none', 0, ' stroke="#ffffff" stroke-width="3" stroke-dasharray="2 5" '
+                    'stroke-linecap="round"'))
+    for x, y in ((50, 30), (200, 30), (360, 60), (170, 110), (350, 200)):
+        out.append(circle(x, y, 2.5, '#fff6c2'))
+    return out
+
+
+def milk_and_bone(d):
+    return [
+        ellipse(120, 282, 70, 10, '#2b1d3a', extra=' opacity="0.15"'),
+        path('M70,60 L170,60 L160,280 L80,280 Z', d.across('#e8f6ff', '#b9d6ee'), SW),
+        path('M74,110 Q120,100 166,110 L160,278 L80,278 Z', d.across('#ffffff', '#e6edf3'), SW * 0.7),
+        line(92, 120, 96, 260, '#ffffff', 8),
+        path('M230,200 L330,120', 'none', 0, f' stroke="{INK}" stroke-width="30" stroke-linecap="round"'),
+        path('M230,200 L330,120', 'none', 0, ' stroke="#fbf6e9" stroke-width="24" stroke-linecap="round"'),
+        circle(218, 196, 18, d.shade('#fffdf6', '#ddd3bd'), SW), circle(230, 214, 18, d.shade('#fffdf6', '#ddd3bd'), SW),
+        circle(330, 104, 18, d.shade('#fffdf6', '#ddd3bd'), SW), circle(346, 118, 18, d.shade('#fffdf6', '#ddd3bd'), SW),
+        path('M232,196 L328,118', 'none', 0, ' stroke="#fbf6e9" stroke-width="22" stroke-linecap="round"'),
+        path('M246,176 L310,126', 'none', 0, ' stroke="#ffffff" stroke-width="5" stroke-linecap="round"'),
+    ]
+
+
+def spinning_top(d):
+    out = [ellipse(130, 284, 60, 9, INK, extra=' opacity="0.15"'),
+           path('M130,286 L60,150 Q130,110 200,150 Z', d.across('#ff8a93', '#b3202d'), SW),
+           path('M92,212 Q130,196 168,212', 'none', 0, ' stroke="#ffd166" stroke-width="14"'),
+           path('M76,180 Q130,158 184,180', 'none', 0, ' stroke="#52b788" stroke-width="14"'),
+           path('M130,286 L60,150 Q130,110 200,150 Z', 'none', SW),
+           ellipse(130, 148, 70, 20, d.shade('#ffd166', '#e0a21a'), SW),
+           rect(123, 90, 14, 56, d.across('#c98a55', '#7a4a26'), SW, 4)]
+    for y, w in ((150, 110), (200, 90), (250, 70)):
+        out.append(path(f'M{130 + w},{y - 12} Q{140 + w},{y} {130 + w},{y + 12}', 'none', 0,
+                        f' stroke="{INK}" stroke-width="3" stroke-linecap="round" stroke-opacity="0.5"'))
+    out.append(circle(310, 90, 60, d.glow('#ffd166', 0.6)))
+    out.append(circle(310, 90, 40, d.radial([(0, '#fff6c2'), (0.5, '#ffd23f'), (1, '#f4771f')], 0.4, 0.35, 0.7), SW))
+    out += [circle(296, 84, 3.5, INK), circle(322, 84, 3.5, INK),
+            path('M296,100 Q309,110 322,100', 'none', SW, ' stroke-linecap="round"')]
+    return out
+
+
+EXTRAS = [pier_and_lighthouse, dome_shapes, rock_and_walker, night_sky, compass_and_globe,
+          binoculars, earth_and_moon, rocket_in_space, milk_and_bone, spinning_top]

@@ -1,0 +1,313 @@
+#!/usr/bin/env python3
+"""Writes the encyclopedia's pictures: menu.svg (heading, globe and fish at
+the left, ten topic buttons and the back disc on the water at the right) and
+page-1.svg ... page-10.svg (a question, a short text, pictures and the back
+disc). Both screens draw their pictures unscaled from the top-left corner, so
+every button is painted exactly under its click area."""
+import sys
+
+sys.dont_write_bytecode = True
+
+import extras  # noqa: E402
+import svgkit as k  # noqa: E402
+import topics  # noqa: E402
+
+# Click areas in screen coordinates (left, top, width, height); the picture
+# starts at screen (1, 1), so picture pixel = screen - 1.
+MENU_SPOTS = [(536, 128, 201, 73), (776, 128, 193, 73), (536, 224, 201, 73), (776, 224, 193, 73),
+              (536, 320, 201, 73), (776, 320, 193, 73), (536, 416, 201, 73), (776, 416, 193, 73),
+              (536, 512, 201, 73), (768, 512, 201, 73)]
+MENU_BACK = (896, 608, 73, 81)
+PAGE_BACK = (904, 616, 73, 73)
+MENU_SIZE = (1014, 733)
+PAGE_SIZE = (1024, 738)
+VISIBLE = (1012, 710)
+# Outer edge of a painted button's outline, inside its click area.
+INSET = 2.5
+
+LABELS = [['MAJÁK'], ['KOPULOVITÁ', 'STŘECHA'], ['SKALNÍ', 'MĚSTO'], ['HVĚZDÁRNA'], ['MAPA'],
+          ['DALEKOHLED'], ['SLUNEČNÍ', 'SOUSTAVA'], ['SKAFANDR'], ['LIDSKÁ', 'KOSTRA'], ['MODRÁ', 'PLANETA']]
+
+# Heading lines, heading colour, tint of the text half.
+PAGES = [
+    (['CO JE MAJÁK?'], '#e63946', '#ffeda0'),
+    (['CO JE KOPULOVITÁ', 'STŘECHA?'], '#2a9d8f', '#e3f5ea'),
+    (['CO JE SKALNÍ', 'MĚSTO?'], '#f4a261', '#fbeed3'),
+    (['CO JE HVĚZDÁRNA?'], '#7b5ea7', '#ece4f7'),
+    (['CO JE MAPA?'], '#52b788', '#fdebd9'),
+    (['CO JE DALEKOHLED?'], '#1d6fb8', '#e2f1fb'),
+    (['CO JE SLUNEČNÍ', 'SOUSTAVA?'], '#f29e1f', '#fff4cc'),
+    (['CO JE SKAFANDR?'], '#5a7bd8', '#e6ecfa'),
+    (['CO JE LIDSKÁ', 'KOSTRA?'], '#e76f8a', '#fde7ea'),
+    (['CO JE MODRÁ', 'PLANETA?'], '#1d6fb8', '#dff4f4'),
+]
+
+# Each page's text, broken into its lines by hand.
+TEXTS = [
+    ['Maják je vysoká věž, která stojí na břehu moře.',
+     'Nahoře na ní svítí silné světlo. V noci a v mlze',
+     'ukazuje lodím cestu, aby nenarazily na skály.',
+     'Každý maják bliká jinak, a tak podle jeho světla',
+     'námořníci poznají, kde právě jsou. Mnohé majáky',
+     'mají červené a bílé pruhy, aby byly dobře vidět',
+     'i ve dne. Některé stojí na konci dlouhého mola,',
+     'kde v zimě leží sníh.'],
+    ['Kopule je střecha ve tvaru poloviny koule. Vypadá',
+     'jako obrácená miska. Je tak pevná, že pod ní nemusí',
+     'stát žádné sloupy, a proto pod ní může být velký sál.',
+     'Kopuli mají kostely, paláce i hvězdárny. Často je',
+     'pokrytá měděným plechem, který časem zezelená.',
+     'I iglú, domek ze sněhu, má tvar kopule.'],
+    ['Skalní město není postavené z domů. Tvoří ho vysoké',
+     'skály z pískovce. Stojí vedle sebe jako věže a mezi',
+     'nimi vedou úzké uličky. Voda, vítr a mráz je tvarovaly',
+     'miliony let. Mnohé skály mají jména podle toho, co',
+     'připomínají, třeba Homole cukru nebo Milenci.',
+     'Známé skalní město je u Adršpachu.'],
+    ['Hvězdárna je budova, ze které lidé pozorují oblohu.',
+     'Na střeše má kopuli, která se umí otáčet. Kopule má',
+     'úzkou štěrbinu, která se otevírá. Velký dalekohled',
+     'se přes ni dívá na oblohu. Je jím vidět Měsíc, planety',
+     'i vzdálené hvězdy. Lidé, kteří zkoumají vesmír,',
+     'se jmenují astronomové. Na hvězdárnu se chodí',
+     'hlavně večer, když je jasno.'],
+    ['Mapa je obrázek krajiny, jak ji vidí pták shora.',
+     'Krajina je na ní mnohem menší než ve skutečnosti.',
+     'Mapa ukazuje města, silnice, řeky, hory i lesy.',
+     'Modrá barva znamená vodu, zelená nížiny a hnědá',
+     'hory. Sever je na mapě obvykle nahoře. Kompas nám',
+     'ukáže, kterým směrem je sever. Glóbus je mapa celé',
+     'Země ve tvaru koule.'],
+    ['Dalekohled je přístroj, kterým dobře vidíme i hodně',
+     'vzdálené věci. Uvnitř má skleněné čočky nebo zrcadla.',
+     'Díky nim vypadá všechno větší a bližší. Námořníci',
+     'jím hledají pevninu a myslivci zvířata v lese.',
+     'Velké dalekohledy na hvězdárnách míří na Měsíc',
+     'a hvězdy. Malý dalekohled pro obě oči je triedr.'],
+    ['Uprostřed sluneční soustavy je Slunce. Je to obrovská',
+     'hvězda, která svítí a hřeje. Kolem Slunce obíhá osm',
+     'planet. Nejblíž je Merkur, potom Venuše, Země a Mars.',
+     'Dál obíhají velké planety Jupiter, Saturn, Uran',
+     'a Neptun. Saturn má kolem sebe krásné prstence.',
+     'Země oběhne Slunce za rok. Kolem Země obíhá Měsíc.'],
+    ['Skafandr je zvláštní oblek pro kosmonauty. Ve vesmíru',
+     'není vzduch a bývá tam velký mráz nebo horko.',
+     'Skafandr kosmonauta chrání a uvnitř je vzduch k dýchání.',
+     'Na zádech je batoh se zásobou kyslíku. Přilba má',
+     'zlaté sklo, které se dá sklopit a chrání oči před',
+     'ostrým sluncem. Ve skafandru může kosmonaut vyjít',
+     'z lodi ven do volného vesmíru.'],
+    ['Kostra je pevná opora našeho těla. Bez ní bychom',
+     'byli měkcí jako hadrová panenka. Dospělý člověk',
+     'má 206 kostí. Lebka chrání mozek a žebra chrání',
+     'srdce a plíce. Nejdelší je stehenní kost, nejmenší',
+     'kůstky jsou schované v uchu. Kosti rostou spolu',
+     's námi. Aby byly silné, potřebují pohyb a dobré',
+     'jídlo, třeba mléko.'],
+    ['Modrá planeta je naše Země. Z vesmíru vypadá modře,',
+     'protože většinu jejího povrchu pokrývají moře',
+     'a oceány. Bílé jsou mraky a led kolem pólů. Země',
+     'je jediná planeta, o které víme, že je na ní život.',
+     'Otáčí se jako káča. Jedno otočení trvá jeden den',
+     'a jednu noc. Kolem Slunce oběhne Země za rok.'],
+]
+
+TEXT_X, TEXT_RIGHT, TEXT_SIZE, LINE_GAP, FIRST_BASELINE = 490, 998, 20, 31, 72
+LINE_CHARS = (45, 60)
+SPLIT_X = 462
+EXTRAS_BOX = (478, 392, 400, 300)
+# The tall lighthouse and skeleton may be drawn larger than the rest.
+PICTURE_SIZE = [470, 400, 400, 400, 400, 400, 400, 400, 440, 400]
+
+
+def check_lines(number, lines):
+    """Short lines a child can follow; none too wide for its column or ending on a lone letter."""
+    for i, t in enumerate(lines):
+        faults = []
+        if k.REGULAR.width(t, TEXT_SIZE) > TEXT_RIGHT - TEXT_X:
+            faults.append('too wide')
+        if len(t) > LINE_CHARS[1] or (i < len(lines) - 1 and len(t) < LINE_CHARS[0]):
+            faults.append(f'{len(t)} characters')
+        if len(t.split()[-1]) == 1:
+            faults.append('ends on a one-letter word')
+        if faults:
+            raise SystemExit(f'page {number}, line {i + 1} ({", ".join(faults)}): {t}')
+
+
+def back_disc(cx, cy, r):
+    """The red ZPĚT disc in the same manner as the screens' round picture buttons."""
+    d = k.Doc()
+    fill = d.radial([(0, '#ffe0e2'), (0.55, '#f0505c'), (1, '#c1121f')], 0.46, 0.42, 0.6)
+    shine = d.glow('#ffffff', 0.75)
+    size = 0.74 * 2 * r / (k.BLACK.width('ZPĚT', 1))
+    body = [
+        k.circle(cx, cy, r, fill),
+        k.ellipse(cx - 0.38 * r, cy - 0.5 * r, 0.42 * r, 0.24 * r, shine,
+                  extra=f' transform="rotate(-35 {cx - 0.38 * r:.2f} {cy - 0.5 * r:.2f})"'),
+        k.circle(cx, cy, r - 4, 'none', extra=' stroke="#c1121f" stroke-opacity="0.45" stroke-width="3"'),
+        k.circle(cx, cy, r, 'none', 3),
+        k.text(cx, cy + 0.36 * size, 'ZPĚT', size, '#14101a', '900', 'middle'),
+    ]
+    return d, body
+
+
+def disc_in(spot):
+    left, top, width, height = spot
+    cx, cy = left - 1 + width / 2, top - 1 + height / 2
+    return back_disc(cx, cy, min(width, height) / 2 - INSET - 1.5)
+
+
+def merge(doc, part):
+    """Adds a separately built piece (its own gradient ids) to a picture."""
+    other, body = part
+    prefix = f'b{len(doc.defs)}_'
+    defs = [x.replace('id="g', f'id="{prefix}g') for x in other.defs]
+    doc.defs.extend(defs)
+    return ''.join(body).replace('url(#g', f'url(#{prefix}g')
+
+
+def heading(lines, colour, x, top, width):
+    size = min(46, width / max(k.BLACK.width(t, 1) for t in lines))
+    out, y = [], top + 0.73 * size
+    for t in lines:
+        out.append(k.text(x, y, t, size, colour, '900', outline=k.INK, outline_width=4.5))
+        y += size * 1.12
+    return ''.join(out), y - size * 1.12 + 0.2 * size
+
+
+def page(number):
+    d = k.Doc()
+    width, height = PAGE_SIZE
+    lines, colour, tint = PAGES[number - 1]
+    head, head_bottom = heading(lines, colour, 34, 40, SPLIT_X - 64)
+    text_lines = TEXTS[number - 1]
+    check_lines(number, text_lines)
+    text_bottom = FIRST_BASELINE + (len(text_lines) - 1) * LINE_GAP + 8
+    ex, ey, _, eh = EXTRAS_BOX
+    if text_bottom >= ey:
+        raise SystemExit(f'page {number}: text runs into the pictures below it ({text_bottom})')
+    # the pictures sit in the middle of the space the text leaves
+    ey = text_bottom + (ey + eh - text_bottom - eh) / 2 + 10
+    size = PICTURE_SIZE[number - 1]
+    top = head_bottom + (VISIBLE[1] - 10 - head_bottom - size) / 2
+    split = (f'M{SPLIT_X},-10 Q{SPLIT_X + 14},120 {SPLIT_X},250 Q{SPLIT_X - 14},380 {SPLIT_X},500 '
+             f'Q{SPLIT_X + 14},620 {SPLIT_X},750 L{width + 10},750 L{width + 10},-10 Z')
+    body = [
+        k.rect(0, 0, width, height, d.radial([(0, '#ffffff'), (1, '#f6f1e7')], 0.3, 0.3, 1)),
+        k.path(split, d.radial([(0, '#ffffff'), (0.35, tint), (1, tint)], 0.2, 0.1, 1.1), 3),
+        k.circle(34 + (SPLIT_X - 64) / 2, top + size / 2, size * 0.52, d.glow(tint, 0.9)),
+        k.ellipse(34 + (SPLIT_X - 64) / 2, top + size - 4, size * 0.42, 12, k.INK, extra=' opacity="0.12"'),
+        k.group(topics.DRAW[number - 1](d, 3 / (size / 100)), 34 + (SPLIT_X - 64 - size) / 2, top, size / 100),
+        head,
+    ]
+    for i, t in enumerate(text_lines):
+        body.append(k.text(TEXT_X, FIRST_BASELINE + i * LINE_GAP, t, TEXT_SIZE))
+    body.append(k.group(extras.EXTRAS[number - 1](d), ex, ey, 1))
+    body.append(merge(d, disc_in(PAGE_BACK)))
+    return d.svg(width, height, '\n'.join(body)), text_lines
+
+
+def fish(d, x, y, s, flip=False):
+    body = d.radial([(0, '#fff3b0'), (0.5, '#ffd23f'), (1, '#e8a61a')], 0.4, 0.35, 0.7)
+    fin = d.shade('#f8b84a', '#e0801a')
+    turn = ' scale(-1 1)' if flip else ''
+    return (f'<g transform="translate({x} {y}) scale({s}){turn}">' + ''.join([
+        k.path('M-26,0 L-44,-16 Q-40,0 -44,16 Z', fin, 3),
+        k.path('M-6,-16 Q2,-30 16,-20 Z', fin, 3),
+        k.ellipse(0, 0, 30, 18, body, 3),
+        k.path('M2,6 Q-6,18 -14,9 Z', fin, 2.5),
+        k.path('M4,-14 Q10,0 4,14', 'none', 2, ' stroke-opacity="0.4"'),
+        k.circle(16, -4, 4.5, '#ffffff', 2), k.circle(17, -4, 2.2, k.INK),
+        k.path('M20,7 Q24,9 27,6', 'none', 2, ' stroke-linecap="round"'),
+        k.ellipse(-6, -8, 10, 4, '#ffffff', extra=' opacity="0.4"'),
+    ]) + '</g>')
+
+
+def button(d, index, spot):
+    left, top, width, height = spot
+    x, y = left - 1 + INSET + 1.5, top - 1 + INSET + 1.5
+    w, h = width - 2 * (INSET + 1.5), height - 2 * (INSET + 1.5)
+    tint = PAGES[index][2]
+    accent = PAGES[index][1]
+    shape = k.rect(x, y, w, h, '#000', r=12)
+    clip = d.clip(shape)
+    icon = 58
+    label = LABELS[index]
+    strip_x, strip_w = x + icon + 12, w - icon - 18
+    size = min(17, (strip_w - 12) / max(k.BLACK.width(t, 1) for t in label))
+    cap = 0.72 * size
+    gap = 0.42 * size
+    block = len(label) * cap + (len(label) - 1) * gap
+    baseline = y + h / 2 - block / 2 + cap + 1
+    out = [
+        k.rect(x, y, w, h, d.linear([(0, '#ffffff'), (0.45, tint), (1, accent)], 0, 0, 1, 1.4), r=12),
+        f'<g clip-path="{clip}">',
+        k.circle(x + 8 + icon / 2, y + h / 2, icon * 0.62, d.glow('#ffffff', 0.9)),
+        k.group(topics.ICON[index](d, 1.6 / (icon / 100)), x + 7, y + (h - icon) / 2, icon / 100),
+        k.rect(x - 2, y - 2, w + 4, h * 0.42, '#ffffff', extra=' opacity="0.18"'),
+        '</g>',
+        k.rect(strip_x, y + 8, strip_w, h - 16, '#fffaf0', 2, 8, ' fill-opacity="0.94"'),
+    ]
+    for t in label:
+        out.append(k.text(strip_x + strip_w / 2, baseline, t, size, k.INK, '900', 'middle'))
+        baseline += cap + gap
+    out.append(k.rect(x, y, w, h, 'none', 3, 12))
+    return ''.join(out)
+
+
+def menu():
+    d = k.Doc()
+    width, height = MENU_SIZE
+    water_edge = ('M506,-10 Q494,90 508,180 Q522,270 506,360 Q490,450 506,540 Q522,630 506,750 '
+                  f'L{width + 10},750 L{width + 10},-10 Z')
+    body = [
+        k.rect(0, 0, width, height, d.vertical('#0e2f2a', '#1f5b4a')),
+        k.circle(250, 430, 300, d.glow('#5fb3a0', 0.35)),
+    ]
+    stars = [(40, 40), (120, 150), (460, 40), (430, 170), (70, 260), (30, 520), (470, 480), (90, 650),
+             (440, 660), (200, 30), (330, 160), (20, 380), (480, 330), (300, 690)]
+    for i, (sx, sy) in enumerate(stars):
+        r = 2 + (i % 3)
+        body.append(k.path(f'M{sx},{sy - 2 * r} L{sx + 0.6 * r},{sy - 0.6 * r} L{sx + 2 * r},{sy} '
+                           f'L{sx + 0.6 * r},{sy + 0.6 * r} L{sx},{sy + 2 * r} L{sx - 0.6 * r},{sy + 0.6 * r} '
+                           f'L{sx - 2 * r},{sy} L{sx - 0.6 * r},{sy - 0.6 * r} Z', '#fff6c2'))
+    title = 'ENCYKLOPEDIE'
+    size = 455 / k.BLACK.width(title, 1)
+    body += [
+        k.text(253, 116, title, size, '#f29e1f', '900', 'middle', outline=k.INK, outline_width=9),
+        k.text(253, 113, title, size, '#ffd23f', '900', 'middle'),
+        k.path('M250,650 L190,690 L310,690 Z', d.shade('#c98a55', '#7a4a26'), 3),
+        k.rect(241, 600, 18, 60, d.across('#c98a55', '#7a4a26'), 3, 5),
+        k.path('M86,300 A180,180 0 0,0 420,520', 'none', 0, f' stroke="{k.INK}" stroke-width="20" stroke-linecap="round"'),
+        k.path('M86,300 A180,180 0 0,0 420,520', 'none', 0, ' stroke="#f2c14e" stroke-width="13" stroke-linecap="round"'),
+        ''.join(topics.earth(d, 3, 250, 405, 160)),
+        fish(d, 96, 210, 1.3),
+        fish(d, 430, 300, 1.05, flip=True),
+        fish(d, 110, 560, 1.15),
+        fish(d, 410, 620, 0.9, flip=True),
+        k.path(water_edge, d.linear([(0, '#4fc3a6'), (0.5, '#2a9d8f'), (1, '#1b6f68')], 0, 0, 0.3, 1), 3),
+    ]
+    for wx, wy, ww in ((560, 40, 120), (760, 70, 160), (620, 100, 90), (880, 30, 90), (540, 610, 110),
+                       (700, 650, 150), (580, 690, 100), (990, 110, 50), (1000, 520, 40)):
+        body.append(k.path(f'M{wx},{wy} q{ww / 4},-10 {ww / 2},0 t{ww / 2},0', 'none', 0,
+                           ' stroke="#e8f6ff" stroke-width="4" stroke-opacity="0.35" stroke-linecap="round"'))
+    for bx, by, br in ((520, 470, 6), (528, 440, 4), (760, 596, 7), (745, 620, 4), (990, 600, 6),
+                       (1000, 300, 5), (860, 690, 5)):
+        body.append(k.circle(bx, by, br, '#e8f6ff', extra=' fill-opacity="0.3" stroke="#e8f6ff" stroke-opacity="0.5" stroke-width="1.5"'))
+    for i, spot in enumerate(MENU_SPOTS):
+        body.append(button(d, i, spot))
+    body.append(merge(d, disc_in(MENU_BACK)))
+    return d.svg(width, height, '\n'.join(body))
+
+
+def main():
+    with open('menu.svg', 'w', encoding='utf-8') as f:
+        f.write(menu())
+    for number in range(1, 11):
+        svg, _ = page(number)
+        with open(f'page-{number}.svg', 'w', encoding='utf-8') as f:
+            f.write(svg)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,187 @@
+"""SVG writing helpers for the encyclopedia pictures: shared gradients, outlined
+shapes and lettering measured from the Lato font files, so that labels can be
+sized to their buttons and text lines checked against their column."""
+import struct
+from xml.sax.saxutils import escape
+
+INK = '#2b1d3a'
+FONT_DIR = '/usr/share/fonts/truetype/lato'
+
+
+def num(v):
+    return f'{v:.2f}'.rstrip('0').rstrip('.')
+
+
+class Font:
+    """Advance widths of one TrueType face, read from its cmap and hmtx tables."""
+
+    def __init__(self, path):
+        with open(path, 'rb') as f:
+            data = f.read()
+        count = struct.unpack('>H', data[4:6])[0]
+        tables = {}
+        for i in range(count):
+            tag, _, offset, length = struct.unpack('>4sIII', data[12 + 16 * i:28 + 16 * i])
+            tables[tag.decode()] = (offset, length)
+        head = tables['head'][0]
+        self.units = struct.unpack('>H', data[head + 18:head + 20])[0]
+        hhea = tables['hhea'][0]
+        metrics = struct.unpack('>H', data[hhea + 34:hhea + 36])[0]
+        hmtx = tables['hmtx'][0]
+        self.advances = [struct.unpack('>H', data[hmtx + 4 * i:hmtx + 4 * i + 2])[0] for i in range(metrics)]
+        self.glyphs = self._cmap(data, tables['cmap'][0])
+
+    @staticmethod
+    def _cmap(data, base):
+        count = struct.unpack('>H', data[base + 2:base + 4])[0]
+        for i in range(count):
+            platform, encoding, offset = struct.unpack('>HHI', data[base + 4 + 8 * i:base + 12 + 8 * i])
+            sub = base + offset
+            if platform == 3 and encoding in (1, 10) and struct.unpack('>H', data[sub:sub + 2])[0] == 4:
+                return Font._format4(data, sub)
+        raise ValueError('no Unicode cmap of format 4')
+
+    @staticmethod
+    def _format4(data, sub):
+        segs = struct.unpack('>H', data[sub + 6:sub + 8])[0] // 2
+        ends = struct.unpack(f'>{segs}H', data[sub + 14:sub + 14 + 2 * segs])
+        starts_at = sub + 16 + 2 * segs
+        starts = struct.unpack(f'>{segs}H', data[starts_at:starts_at + 2 * segs])
+        deltas = struct.unpack(f'>{segs}h', data[starts_at + 2 * segs:starts_at + 4 * segs])
+        ranges_at = starts_at + 4 * segs
+        ranges = struct.unpack(f'>{segs}H', data[ranges_at:ranges_at + 2 * segs])
+        glyphs = {}
+        for s in range(segs):
+            for code in range(starts[s], ends[s] + 1):
+                if code == 0xFFFF:
+                    continue
+                if ranges[s] == 0:
+                    glyph = (code + deltas[s]) & 0xFFFF
+                else:
+                    at = ranges_at + 2 * s + ranges[s] + 2 * (code - starts[s])
+                    glyph = struct.unpack('>H', data[at:at + 2])[0]
+                    if glyph:
+                        glyph = (glyph + deltas[s]) & 0xFFFF
+                glyphs[code] = glyph
+        return glyphs
+
+    def width(self, text, size):
+        total = 0
+        for ch in text:
+            glyph = self.glyphs.get(ord(ch), 0)
+            total += self.advances[min(glyph, len(self.advances) - 1)]
+        return total * size / self.units
+
+
+REGULAR = Font(f'{FONT_DIR}/Lato-Regular.ttf')
+BLACK = Font(f'{FONT_DIR}/Lato-Black.ttf')
+
+
+class Doc:
+    """Collects the gradients a picture uses, so each is written once."""
+
+    def __init__(self):
+        self.defs = []
+        self.ids = {}
+
+    def _define(self, key, make):
+        if key not in self.ids:
+            gid = f'g{len(self.ids)}'
+            self.ids[key] = gid
+            self.defs.append(make(gid))
+        return f'url(#{self.ids[key]})'
+
+    @staticmethod
+    def _stops(stops):
+        out = []
+        for stop in stops:
+            alpha = stop[2] if len(stop) > 2 else 1
+            out.append(f'<stop offset="{num(stop[0])}" stop-color="{stop[1]}" stop-opacity="{num(alpha)}"/>')
+        return ''.join(out)
+
+    def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
+        key = ('l', tuple(map(tuple, stops)), x1, y1, x2, y2)
+        return self._define(key, lambda gid: (
+            f'<linearGradient id="{gid}" x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" y2="{num(y2)}">'
+            f'{self._stops(stops)}</linearGradient>'))
+
+    def radial(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
+        fx = cx if fx is None else fx
+        fy = cy if fy is None else fy
+        key = ('r', tuple(map(tuple, stops)), cx, cy, r, fx, fy)
+        return self._define(key, lambda gid: (
+            f'<radialGradient id="{gid}" cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" '
+            f'fx="{num(fx)}" fy="{num(fy)}">{self._stops(stops)}</radialGradient>'))
+
+    def shade(self, light, dark):
+        """Light from the upper left: the lighter tone there, the darker at the lower right."""
+        return self.linear([(0, light), (1, dark)], 0.15, 0, 0.85, 1)
+
+    def vertical(self, top, bottom):
+        return self.linear([(0, top), (1, bottom)])
+
+    def across(self, left, right):
+        return self.linear([(0, left), (1, right)], 0, 0, 1, 0)
+
+    def glow(self, color, alpha=0.4):
+        return self.radial([(0, color, alpha), (1, color, 0)])
+
+    def ball(self, light, mid, dark):
+        return self.radial([(0, light), (0.55, mid), (1, dark)], 0.38, 0.34, 0.7)
+
+    def clip(self, inner):
+        return self._define(('clip', inner), lambda cid: f'<clipPath id="{cid}">{inner}</clipPath>')
+
+    def svg(self, width, height, body):
+        return (f'<?xml version="1.0" encoding="UTF-8"?>\n'
+                f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+                f'viewBox="0 0 {width} {height}">\n<defs>\n' + '\n'.join(self.defs) +
+                '\n</defs>\n' + body + '\n</svg>\n')
+
+
+def _paint(fill, sw, extra):
+    stroke = f' stroke="{INK}" stroke-width="{num(sw)}" stroke-linejoin="round"' if sw else ''
+    return f' fill="{fill}"{stroke}{extra}'
+
+
+def path(d, fill, sw=0, extra=''):
+    return f'<path d="{d}"{_paint(fill, sw, extra)}/>'
+
+
+def rect(x, y, w, h, fill, sw=0, r=0, extra=''):
+    return (f'<rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}" rx="{num(r)}"'
+            f'{_paint(fill, sw, extra)}/>')
+
+
+def circle(cx, cy, r, fill, sw=0, extra=''):
+    return f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}"{_paint(fill, sw, extra)}/>'
+
+
+def ellipse(cx, cy, rx, ry, fill, sw=0, extra=''):
+    return f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(rx)}" ry="{num(ry)}"{_paint(fill, sw, extra)}/>'
+
+
+def line(x1, y1, x2, y2, color=INK, sw=3, extra=''):
+    return (f'<line x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" y2="{num(y2)}" stroke="{color}" '
+            f'stroke-width="{num(sw)}" stroke-linecap="round"{extra}/>')
+
+
+def poly(points, fill, sw=0, extra=''):
+    pts = ' '.join(f'{num(x)},{num(y)}' for x, y in points)
+    return f'<polygon points="{pts}"{_paint(fill, sw, extra)}/>'
+
+
+def group(body, x=0, y=0, s=1, extra=''):
+    return f'<g transform="translate({num(x)} {num(y)}) scale({num(s)})"{extra}>{"".join(body)}</g>'
+
+
+def text(x, y, words, size, fill=INK, weight='normal', anchor='start', outline=None, outline_width=0):
+    """Lato lettering; an outline is painted behind the fill so it never thins the letters."""
+    body = escape(words)
+    common = (f'x="{num(x)}" y="{num(y)}" font-family="Lato" font-weight="{weight}" '
+              f'font-size="{num(size)}" text-anchor="{anchor}"')
+    out = ''
+    if outline:
+        out = (f'<text {common} fill="{outline}" stroke="{outline}" stroke-width="{num(outline_width)}" '
+               f'stroke-linejoin="round">{body}</text>')
+    return out + f'<text {common} fill="{fill}">{body}</text>'
