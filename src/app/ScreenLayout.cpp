@@ -6,6 +6,44 @@
 #include "toolkit/Image.h"
 #include "toolkit/Panel.h"
 
+#include <QEvent>
+
+namespace {
+
+// Built-in pictures are decoded when their element first paints, not at start-up: most screens
+// are not seen for a while, and several of their pictures are replaced before they ever are.
+// An element that was given a picture by then keeps it.
+class BuiltinOnFirstPaint : public QObject {
+public:
+    BuiltinOnFirstPaint(tk::TImage& image, const char* name) : QObject(&image), image(image), name(name)
+    {
+        image.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            image.removeEventFilter(this);
+            if (!image.HasPicture())
+                image.SetPicture(BuiltinPicture(name));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    tk::TImage& image;
+    const char* name;
+};
+
+void SetBuiltin(tk::TImage& image, const char* name)
+{
+    if (name)
+        new BuiltinOnFirstPaint(image, name);
+}
+
+} // namespace
+
 tk::TPanel* AddScreenPanel(tk::TForm& screen)
 {
     auto* panel = new tk::TPanel(&screen);
@@ -17,8 +55,7 @@ tk::TImage* AddBackground(tk::TPanel& panel, const char* builtinPicture, bool st
 {
     auto* image = new tk::TImage(&panel);
     image->SetStretch(stretch);
-    if (builtinPicture)
-        image->SetPicture(BuiltinPicture(builtinPicture));
+    SetBuiltin(*image, builtinPicture);
     tk::AlignClient(*image);
     return image;
 }
@@ -28,8 +65,7 @@ tk::TImage* AddPicture(tk::TPanel& panel, QRect geometry, const char* builtinPic
     auto* image = new tk::TImage(&panel);
     image->setGeometry(geometry);
     image->SetStretch(stretch);
-    if (builtinPicture)
-        image->SetPicture(BuiltinPicture(builtinPicture));
+    SetBuiltin(*image, builtinPicture);
     return image;
 }
 

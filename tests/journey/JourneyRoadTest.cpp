@@ -4,6 +4,7 @@
 #include "journey/EndGameUnit.h"
 #include "journey/GameUnit.h"
 #include "journey/StartGameUnit.h"
+#include "pictures/BuiltinPictures.h"
 #include "pictures/LoadPictureFile.h"
 #include "toolkit/Label.h"
 
@@ -140,10 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(JourneyRoad, MissingFirstPictureLeavesTheOthersBuiltInAndTheFigureUnmoved)
 {
     assets.Remove("image/hra/1A.png");
-    const QImage builtinB = GameForm->ImageB->Picture();
     const QPoint design = GameForm->HeroImage->pos();
     EnterGame();
-    EXPECT_EQ(GameForm->ImageB->Picture(), builtinB);
+    MainForm->Panel->grab();
+    EXPECT_EQ(GameForm->ImageA->Picture(), BuiltinPicture("game-answer-a.png"));
+    EXPECT_EQ(GameForm->ImageB->Picture(), BuiltinPicture("game-answer-b.png"));
     EXPECT_EQ(GameForm->HeroImage->pos(), design);
     EXPECT_EQ(GameForm->Label1->Caption(), QString::fromUtf8("4. kapitola, Baloun probouzí ducha"));
     EXPECT_TRUE(GameForm->State().Timer.Enabled());
