@@ -48,6 +48,7 @@ def dome_shapes(d):
     snow = d.radial([(0, '#ffffff'), (0.7, '#e8f6ff'), (1, '#b9d6ee')], 0.35, 0.3, 0.8)
     out = [
         circle(70, 90, 50, copper, SW),
+        path('M16,90 L124,90', 'none', 0, f' stroke="{INK}" stroke-width="3" stroke-dasharray="9 6"'),
         path('M138,90 L176,90', 'none', 0, f' stroke="{INK}" stroke-width="5" stroke-linecap="round"'),
         poly([(176, 80), (192, 90), (176, 100)], INK),
         path('M210,130 A60,60 0 0,1 330,130 Z', copper, SW),
@@ -61,7 +62,7 @@ def dome_shapes(d):
         path('M150,290 L150,262 Q150,238 172,238 Q194,238 194,262 L194,290 Z', snow, SW),
         path('M160,290 L160,266 Q160,252 172,252 Q184,252 184,266 L184,290 Z', '#2b4a6b', SW),
         path('M70,236 Q90,214 118,208', 'none', 0, ' stroke="#ffffff" stroke-width="6" stroke-linecap="round"'),
-        group(topics.domed_roof(d, SW / 1.5), 230, 150, 1.5),
+        group(topics.observatory(d, SW / 1.5, night=False), 230, 150, 1.5),
     ]
     return out
 
@@ -163,8 +164,8 @@ def earth_and_moon(d):
            ellipse(200, 150, 150, 60, 'none', 0, ' stroke="#fff6c2" stroke-width="2.5" stroke-opacity="0.6" '
                    'stroke-dasharray="8 7"')]
     out += topics.earth(d, SW, 200, 150, 70)
-    out += [circle(338, 186, 20, d.ball('#fffbe6', '#ece3c2', '#b8ad8c'), SW),
-            circle(332, 180, 5, '#d4c9a6', SW * 0.6)]
+    out += [circle(330, 180, 20, d.ball('#fffbe6', '#ece3c2', '#b8ad8c'), SW),
+            circle(324, 174, 5, '#d4c9a6', SW * 0.6)]
     for x, y in ((60, 40), (120, 250), (300, 40), (350, 100), (70, 160), (250, 260)):
         out.append(circle(x, y, 2.5, '#fff6c2'))
     return out
@@ -173,7 +174,7 @@ def earth_and_moon(d):
 def rocket_in_space(d):
     out = [rect(20, 0, 360, 290, d.radial([(0, '#2c7a63'), (1, '#0e2f2a')], 0.4, 0.4, 0.8), SW, 24)]
     box = d.clip(rect(20, 0, 360, 290, '#000', r=24))
-    out.append(f'<g clip-path="{box}">' + ''.join(topics.earth(d, SW, 200, 470, 220)) + '</g>')
+    out.append(f'<g clip-path="{box}">' + ''.join(topics.earth(d, SW, 150, 500, 250, caps=False)) + '</g>')
     out.append(rect(20, 0, 360, 290, 'none', SW, 24))
     out.append(group(shuttle(d, SW / 1.3), 250, 40, 1.3))
     out.append(group(topics.spacesuit(d, SW / 1.1), 70, 60, 1.1))

@@ -214,8 +214,8 @@ def fish(d, x, y, s, flip=False):
     return (f'<g transform="translate({x} {y}) scale({s}){turn}">' + ''.join([
         k.path('M-26,0 L-44,-16 Q-40,0 -44,16 Z', fin, 3),
         k.path('M-6,-16 Q2,-30 16,-20 Z', fin, 3),
+        k.path('M-10,14 Q-6,28 6,16 Z', fin, 2.5),
         k.ellipse(0, 0, 30, 18, body, 3),
-        k.path('M2,6 Q-6,18 -14,9 Z', fin, 2.5),
         k.path('M4,-14 Q10,0 4,14', 'none', 2, ' stroke-opacity="0.4"'),
         k.circle(16, -4, 4.5, '#ffffff', 2), k.circle(17, -4, 2.2, k.INK),
         k.path('M20,7 Q24,9 27,6', 'none', 2, ' stroke-linecap="round"'),
@@ -271,16 +271,21 @@ def menu():
         body.append(k.path(f'M{sx},{sy - 2 * r} L{sx + 0.6 * r},{sy - 0.6 * r} L{sx + 2 * r},{sy} '
                            f'L{sx + 0.6 * r},{sy + 0.6 * r} L{sx},{sy + 2 * r} L{sx - 0.6 * r},{sy + 0.6 * r} '
                            f'L{sx - 2 * r},{sy} L{sx - 0.6 * r},{sy - 0.6 * r} Z', '#fff6c2'))
+    # the globe's half meridian: from the upper left round the bottom to the lower right
+    ring = 'M148,259 A178,178 0 1,0 396,507'
     title = 'ENCYKLOPEDIE'
     size = 455 / k.BLACK.width(title, 1)
     body += [
         k.text(253, 116, title, size, '#f29e1f', '900', 'middle', outline=k.INK, outline_width=9),
         k.text(253, 113, title, size, '#ffd23f', '900', 'middle'),
         k.path('M250,650 L190,690 L310,690 Z', d.shade('#c98a55', '#7a4a26'), 3),
-        k.rect(241, 600, 18, 60, d.across('#c98a55', '#7a4a26'), 3, 5),
-        k.path('M86,300 A180,180 0 0,0 420,520', 'none', 0, f' stroke="{k.INK}" stroke-width="20" stroke-linecap="round"'),
-        k.path('M86,300 A180,180 0 0,0 420,520', 'none', 0, ' stroke="#f2c14e" stroke-width="13" stroke-linecap="round"'),
+        k.rect(241, 590, 18, 66, d.across('#c98a55', '#7a4a26'), 3, 5),
+        k.path(ring, 'none', 0, f' stroke="{k.INK}" stroke-width="20" stroke-linecap="round"'),
+        k.path(ring, 'none', 0, ' stroke="#f2c14e" stroke-width="13" stroke-linecap="round"'),
+        k.path(ring, 'none', 0, ' stroke="#fff1a8" stroke-width="3" stroke-opacity="0.7" stroke-linecap="round"'),
         ''.join(topics.earth(d, 3, 250, 405, 160)),
+        k.circle(148, 259, 8, d.shade('#fff1a8', '#e0a21a'), 3),
+        k.circle(396, 507, 8, d.shade('#fff1a8', '#e0a21a'), 3),
         fish(d, 96, 210, 1.3),
         fish(d, 430, 300, 1.05, flip=True),
         fish(d, 110, 560, 1.15),

@@ -113,6 +113,8 @@ def rock_town(d, sw):
     out += rock_pillar(d, sw, 66, 26, 22, lean=1.5)
     out += rock_pillar(d, sw, 24, 24, 8)
     out += rock_pillar(d, sw, 48, 20, 40, lean=-1.5)
+    # little pines cling to the crowns, as they do on real sandstone towers
+    out += pine(d, sw, 31, 8, 15) + pine(d, sw, 84, 21, 13)
     out += pine(d, sw, 46, 96, 22) + pine(d, sw, 91, 96, 18) + pine(d, sw, 18, 97, 14)
     return out
 
@@ -122,9 +124,9 @@ def observatory(d, sw, night=True):
     out = []
     if night:
         out.append(circle(50, 50, 48, d.radial([(0, '#2c7a63'), (1, '#0e2f2a')]), sw))
-        for x, y, r in ((22, 24, 1.6), (36, 12, 1.2), (72, 16, 1.8), (84, 36, 1.2), (15, 44, 1.1), (60, 8, 1)):
+        for x, y, r in ((14, 36, 1.6), (40, 12, 1.2), (84, 18, 1.8), (86, 40, 1.2), (20, 52, 1.1), (58, 8, 1)):
             out.append(circle(x, y, r, '#fff6c2'))
-        out.append(path('M78,22 a7,7 0 1,1 -2,-9 a5.5,5.5 0 1,0 2,9 Z', '#fff6c2'))
+        out.append(path('M32,30 a7,7 0 1,1 -2,-9 a5.5,5.5 0 1,0 2,9 Z', '#fff6c2'))
     dome = d.radial([(0, '#ffffff'), (0.55, '#c9d3e0'), (1, '#7d8aa3')], 0.35, 0.3, 0.8)
     out += [
         path('M18,96 L18,62 L82,62 L82,96', d.shade('#ffffff', '#d7dde6'), sw),
@@ -305,14 +307,14 @@ def skeleton(d, sw):
         circle(21, 11, 4, bone, thin), circle(73, 75, 3.4, bone, thin),
         rect(47.5, 30, 5, 40, bone, thin, 2),
     ]
-    for i, y in enumerate((42, 48, 54, 60)):
-        w = 15 - i * 1.5
+    for i, y in enumerate((45, 51.5, 58, 64.5)):
+        w = 15 - i * 1.2
         out.append(path(f'M50,{y} Q{50 - w},{y - 3} {50 - w + 1},{y + 4} M50,{y} Q{50 + w},{y - 3} {50 + w - 1},{y + 4}',
-                        'none', 0, f' stroke="{INK}" stroke-width="{3.4 + 2 * thin:.2f}" stroke-linecap="round"'))
+                        'none', 0, f' stroke="{INK}" stroke-width="{2.6 + 2 * thin:.2f}" stroke-linecap="round"'))
         out.append(path(f'M50,{y} Q{50 - w},{y - 3} {50 - w + 1},{y + 4} M50,{y} Q{50 + w},{y - 3} {50 + w - 1},{y + 4}',
-                        'none', 0, ' stroke="#f7f1e3" stroke-width="3.4" stroke-linecap="round"'))
+                        'none', 0, ' stroke="#f7f1e3" stroke-width="2.6" stroke-linecap="round"'))
     out += [
-        path('M36,40 Q50,34 64,40 Q62,45 50,43 Q38,45 36,40 Z', bone, thin),
+        path('M35,39 Q50,35 65,39 Q63,42 50,40.5 Q37,42 35,39 Z', bone, thin),
         path('M40,70 Q50,64 60,70 Q60,77 50,78 Q40,77 40,70 Z', bone, thin),
         path('M36,18 Q36,4 50,4 Q64,4 64,18 Q64,25 58,27 L58,32 L42,32 L42,27 Q36,25 36,18 Z', bone, thin),
         ellipse(44.5, 17, 3.4, 3.8, INK), ellipse(55.5, 17, 3.4, 3.8, INK),
@@ -324,7 +326,7 @@ def skeleton(d, sw):
     return out
 
 
-def earth(d, sw, cx=50, cy=50, r=44):
+def earth(d, sw, cx=50, cy=50, r=44, caps=True):
     """The Earth from space: blue oceans, Europe and Africa, white clouds and ice."""
     ocean = d.radial([(0, '#8fd0ff'), (0.45, '#1d6fb8'), (1, '#0f3f78')], 0.36, 0.32, 0.75)
     land = d.shade('#8ed081', '#3f8f4a')
@@ -365,8 +367,8 @@ def earth(d, sw, cx=50, cy=50, r=44):
         path(scaled(americas), land, sw * 0.7, c),
         path(scaled(greenland), '#ffffff', sw * 0.6, c),
         ellipse(cx + 17 * s, cy + 28 * s, 1.6 * s, 4 * s, land, sw * 0.5, f' transform="rotate(20 {cx + 17 * s:.1f} {cy + 28 * s:.1f})"'),
-        ellipse(cx, cy - r * 0.99, r * 0.42, r * 0.09, '#ffffff', sw * 0.5, c),
-        ellipse(cx, cy + r * 0.99, r * 0.5, r * 0.1, '#ffffff', sw * 0.5, c),
+        ellipse(cx, cy - r * 0.99, r * 0.42, r * 0.09, '#ffffff' if caps else 'none', sw * 0.5 if caps else 0, c),
+        ellipse(cx, cy + r * 0.99, r * 0.5, r * 0.1, '#ffffff' if caps else 'none', sw * 0.5 if caps else 0, c),
         path(scaled('M12,30 Q20,25 28,29 Q34,27 36,31 Q28,35 12,33 Z'), '#ffffff', 0, cloud),
         path(scaled('M70,66 Q78,62 88,66 Q90,70 82,70 Q74,71 70,68 Z'), '#ffffff', 0, cloud),
         path(scaled('M22,72 Q28,68 36,72 Q30,76 22,74 Z'), '#ffffff', 0, cloud),
