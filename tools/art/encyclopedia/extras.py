@@ -86,7 +86,7 @@ def walker(d, sw=SW):
 
 
 def rock_and_walker(d):
-    light, _, dark = topics.sandstone()
+    light, _, dark = topics.SANDSTONE
     out = [
         path('M0,282 Q200,270 400,282 L400,300 L0,300 Z', d.vertical('#7cc59a', '#3f8f4a'), SW),
         path('M150,282 Q162,200 148,150 Q130,110 160,70 Q200,40 250,60 Q290,80 270,130 '

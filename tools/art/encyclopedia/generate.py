@@ -183,11 +183,11 @@ def page(number):
     text_lines = TEXTS[number - 1]
     check_lines(number, text_lines)
     text_bottom = FIRST_BASELINE + (len(text_lines) - 1) * LINE_GAP + 8
-    ex, ey, _, eh = EXTRAS_BOX
+    ex, ey, _, _ = EXTRAS_BOX
     if text_bottom >= ey:
         raise SystemExit(f'page {number}: text runs into the pictures below it ({text_bottom})')
-    # the pictures sit in the middle of the space the text leaves
-    ey = text_bottom + (ey + eh - text_bottom - eh) / 2 + 10
+    # a short text lets the pictures below it move up, into the middle of the space it leaves
+    ey = (text_bottom + ey) / 2 + 10
     size = PICTURE_SIZE[number - 1]
     top = head_bottom + (VISIBLE[1] - 10 - head_bottom - size) / 2
     split = (f'M{SPLIT_X},-10 Q{SPLIT_X + 14},120 {SPLIT_X},250 Q{SPLIT_X - 14},380 {SPLIT_X},500 '
@@ -204,7 +204,7 @@ def page(number):
         body.append(k.text(TEXT_X, FIRST_BASELINE + i * LINE_GAP, t, TEXT_SIZE))
     body.append(k.group(extras.EXTRAS[number - 1](d), ex, ey, 1))
     body.append(merge(d, disc_in(PAGE_BACK)))
-    return d.svg(width, height, '\n'.join(body)), text_lines
+    return d.svg(width, height, '\n'.join(body))
 
 
 def fish(d, x, y, s, flip=False):
@@ -309,9 +309,8 @@ def main():
     with open('menu.svg', 'w', encoding='utf-8') as f:
         f.write(menu())
     for number in range(1, 11):
-        svg, _ = page(number)
         with open(f'page-{number}.svg', 'w', encoding='utf-8') as f:
-            f.write(svg)
+            f.write(page(number))
 
 
 if __name__ == '__main__':

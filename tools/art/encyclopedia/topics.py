@@ -76,13 +76,12 @@ def domed_roof(d, sw):
     return out
 
 
-def sandstone():
-    return ('#f3d9a4', '#d9a862', '#a8743f')
+SANDSTONE = ('#f3d9a4', '#d9a862', '#a8743f')
 
 
 def rock_pillar(d, sw, x, w, top, bottom=94, lean=0.0):
     """One rounded sandstone tower, a little wider at its crown."""
-    light, mid, dark = sandstone()
+    light, _, dark = SANDSTONE
     half = w / 2
     cx = x + half
     path_d = (f'M{cx - half * 0.78:.1f},{bottom} C{cx - half * 0.9:.1f},{bottom - 20} '
