@@ -1,0 +1,3 @@
+lagunov_add_tests(assets_tests
+  assets/CatalogueTest.cpp
+)
