@@ -8,8 +8,9 @@ import time
 import unittest
 
 import screens
+from screens import Check, Screen
 from screenshot import mean_difference
-from xsession import Program, Timeout, XServer, copy_assets, poll
+from xsession import Program, Timeout, XServer, copy_assets, dark_runs, poll
 
 # Mean channel difference under which a region counts as showing its picture. The program
 # scales with its own filter and the expected pictures are scaled by ImageMagick, which
@@ -31,20 +32,25 @@ def program_command():
 
 
 class LagunovTestCase(unittest.TestCase):
-    """Starts the program on the main menu; a test may change the asset copy first by
-    overriding prepare_assets."""
+    """Starts the built program on the main menu, in a fresh copy of the asset tree; a test
+    may change the copy first (prepare_assets), or run another command (launch)."""
 
     def prepare_assets(self, folder):
         pass
 
+    def launch(self):
+        """The command, its working directory and the asset tree it will read."""
+        assets = copy_assets(os.path.join(source_dir(), "assets"))
+        self.addCleanup(shutil.rmtree, assets, True)
+        self.prepare_assets(assets)
+        return program_command(), assets, assets
+
     def setUp(self):
         self.x = XServer()
         self.addCleanup(self.x.stop)
-        self.assets = copy_assets(os.path.join(source_dir(), "assets"))
-        self.addCleanup(shutil.rmtree, self.assets, True)
-        self.prepare_assets(self.assets)
+        command, workdir, self.assets = self.launch()
         self.looks = screens.Looks(source_dir(), self.assets)
-        self.program = self.start_program(program_command(), self.assets)
+        self.program = self.start_program(command, workdir)
 
     def start_program(self, command, workdir):
         program = Program(self.x, command, workdir)
@@ -90,6 +96,20 @@ class LagunovTestCase(unittest.TestCase):
             self.fail(f"the screen looks like the {screen.name} (differences "
                       f"{', '.join(f'{d:.1f}' for d in diffs)}); screenshot {self._keep(frame, 'unexpected')}")
 
+    def uncovered(self, screen, window):
+        """The same look, left out where another window lies over the main window."""
+        wx, wy, ww, wh = self.x.geometry(window)
+        checks = []
+        for check in screen.checks:
+            px, py = self.program.screen_point(*check.at)
+            covered = Check(check.picture, check.at, check.rect, check.exclude + ((wx - px, wy - py, ww, wh),))
+            try:
+                mean_difference(self.x.screenshot(), (px, py), covered.picture, covered.rect, covered.exclude)
+            except ValueError:  # wholly covered
+                continue
+            checks.append(covered)
+        return Screen(screen.name + " around the " + self.x.xdotool("getwindowname", window).strip(), checks)
+
     def assert_stays(self, screen, seconds):
         """The screen keeps showing the same look for a while (used where a click must do nothing)."""
         deadline = time.monotonic() + seconds
@@ -105,9 +125,17 @@ class LagunovTestCase(unittest.TestCase):
         self.program.click_screen(rect)
 
     def click_menu_bar(self, index):
-        items = self.program.menu_bar_items(self.x.screenshot())
+        items = self.program.menu_bar_items()
         self.assertEqual(len(items), 2, f"expected the menu bar to read Hra and O nás, found {len(items)} captions")
         self.x.click(*items[index])
+
+    def choose_from_popup(self, index):
+        """Clicks the index-th item (by its caption) of the pop-up menu that is open."""
+        left, top, width, height = poll(self.program.open_popup, 5, what="the pop-up menu")
+        poll(lambda: dark_runs(self.x.screenshot(), (left, top, width, height), across=False, gap=3),
+             5, what="the pop-up menu's captions")
+        rows = dark_runs(self.x.screenshot(), (left + 4, top, width - 8, height), across=False, gap=3)
+        self.x.click(left + width // 2, rows[index])
 
     def wait_window(self, name, timeout=10):
         return poll(lambda: self.program.other_windows(name), timeout, what=f"a window titled {name}")[0]

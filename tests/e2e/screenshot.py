@@ -5,12 +5,58 @@ screenshot and the expected picture, over a grid of sample points, leaving out r
 something else is drawn on top (buttons, texts, the moving figure).
 """
 
-import struct
+import ctypes
 import subprocess
 
 # Sample every third pixel both ways: about 80 000 points on a full page, enough to tell
 # two pictures apart and quick enough to poll with.
 STEP = 3
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+class XScreen:
+    """Reads the root window's pixels straight from the X server. (xwd would do, but it blanks
+    windows of other visuals, such as the menus' pop-ups.)"""
+
+    ZPixmap = 2
+    AllPlanes = 0xFFFFFFFF
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XGetImage.restype = ctypes.POINTER(_XImage)
+        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                       ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x11.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.x11.XOpenDisplay(display.encode())
+        if not self.display:
+            raise RuntimeError(f"cannot open display {display}")
+        self.root = self.x11.XDefaultRootWindow(self.display)
+
+    def grab(self, width, height):
+        image = self.x11.XGetImage(self.display, self.root, 0, 0, width, height, self.AllPlanes, self.ZPixmap)
+        if not image:
+            raise RuntimeError("XGetImage failed")
+        try:
+            return Frame.from_ximage(image.contents)
+        finally:
+            self.x11.XDestroyImage(image)
+
+    def close(self):
+        if self.display:
+            self.x11.XCloseDisplay(self.display)
+            self.display = None
 
 
 class Picture:
@@ -55,28 +101,22 @@ class Frame(Picture):
     """The whole X screen at one moment."""
 
     @classmethod
-    def from_xwd(cls, data):
-        fields = struct.unpack(">25I", data[:100])
-        header_size, width, height = fields[0], fields[4], fields[5]
-        byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
-        red_mask, ncolors = fields[14], fields[19]
-        # With several visuals on the screen xwd packs three bytes a pixel into lines as long
-        # as four-byte ones would be.
-        stride = bits_per_pixel // 8
-        if bits_per_pixel not in (24, 32) or bytes_per_line < width * stride:
-            raise ValueError(f"cannot read a screenshot of {bits_per_pixel} bits per pixel")
-        pixels = memoryview(data)[header_size + ncolors * 12:]
-        if (byte_order == 0) == (red_mask == 0xFF0000):
-            r, g, b = 2, 1, 0  # stored B, G, R (, pad)
+    def from_ximage(cls, image):
+        width, height, stride = image.width, image.height, image.bits_per_pixel // 8
+        if stride != 4:
+            raise ValueError(f"cannot read a screenshot of {image.bits_per_pixel} bits per pixel")
+        data = ctypes.string_at(image.data, image.bytes_per_line * height)
+        if (image.byte_order == 0) == (image.red_mask == 0xFF0000):
+            r, g, b = 2, 1, 0  # stored B, G, R, pad
         else:
-            r, g, b = stride - 3, stride - 2, stride - 1  # stored (pad,) R, G, B
+            r, g, b = 1, 2, 3  # stored pad, R, G, B
         rgb = bytearray(width * height * 3)
         for y in range(height):
-            line = pixels[y * bytes_per_line:y * bytes_per_line + width * stride]
+            line = data[y * image.bytes_per_line:y * image.bytes_per_line + width * 4]
             out = y * width * 3
-            rgb[out:out + width * 3:3] = line[r::stride]
-            rgb[out + 1:out + width * 3:3] = line[g::stride]
-            rgb[out + 2:out + width * 3:3] = line[b::stride]
+            rgb[out:out + width * 3:3] = line[r::4]
+            rgb[out + 1:out + width * 3:3] = line[g::4]
+            rgb[out + 2:out + width * 3:3] = line[b::4]
         return cls(width, height, bytes(rgb))
 
     def pixel(self, x, y):

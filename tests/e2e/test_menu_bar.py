@@ -26,7 +26,8 @@ class AboutDialog(LagunovTestCase):
 
         self.click(screens.MENU_JOURNEY)
         self.click_menu_bar(0)
-        self.assert_stays(self.looks.menu(), 1.0)
+        self.assert_stays(self.uncovered(self.looks.menu(), dialog), 1.0)
+        self.assertIsNone(self.program.open_popup(), "the menu bar opened a menu")
         self.assertTrue(self.program.other_windows("O nás"), "the dialog closed by itself")
 
         left, top, _, _ = self.x.geometry(dialog)
@@ -47,13 +48,13 @@ class AboutDialog(LagunovTestCase):
 class Quit(LagunovTestCase):
     def test_konec_ends_the_program_with_status_zero(self):
         ways = {
-            "mouse, then its access key": lambda: (self.click_menu_bar(0), self.x.key("k")),
+            "mouse": lambda: (self.click_menu_bar(0), self.choose_from_popup(2)),
             "access keys": lambda: self.x.key("alt+h", "k"),
         }
         for way, do in ways.items():
             with self.subTest(way=way):
                 if self.program.process.poll() is not None:
-                    self.program = self.start_program(self.program.process.args, self.assets)
+                    self.program = self.start_program(self.program.process.args, self.program.workdir)
                 self.wait_for(self.looks.menu())
                 do()
                 self.assertEqual(self.program.wait_exit(10), 0)

@@ -11,7 +11,7 @@ import subprocess
 import tempfile
 import time
 
-from screenshot import Frame
+from screenshot import XScreen
 
 SCREEN_SIZE = (1280, 1024)
 CLIENT_SIZE = (1016, 714)
@@ -53,6 +53,7 @@ class XServer:
         self.display = ":" + number
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
+        self.screen = None
 
     def run(self, *args, check=True):
         return subprocess.run(list(args), env=self.env, check=check, capture_output=True, text=True).stdout
@@ -73,10 +74,15 @@ class XServer:
             values[key] = int(value) if value.lstrip("-").isdigit() else value
         return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
 
+    def is_popup(self, window):
+        """Pop-up menus are override-redirect windows; dialogs and message boxes are not."""
+        info = self.run("xwininfo", "-id", str(window), check=False)
+        return "Override Redirect State: yes" in info
+
     def screenshot(self):
-        raw = subprocess.run(["xwd", "-root", "-silent", "-display", self.display],
-                             check=True, capture_output=True).stdout
-        return Frame.from_xwd(raw)
+        if self.screen is None:
+            self.screen = XScreen(self.display)
+        return self.screen.grab(*SCREEN_SIZE)
 
     def click(self, x, y):
         self.xdotool("mousemove", "--sync", x, y)
@@ -89,12 +95,38 @@ class XServer:
         return self.run("xclip", "-o", "-selection", "clipboard", check=False)
 
     def stop(self):
+        if self.screen:
+            self.screen.close()
         self.process.terminate()
         try:
             self.process.wait(5)
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+
+
+def dark_runs(frame, rect, across, gap, darkness=240):
+    """Centres of runs of text: columns (across) or rows holding a pixel whose channels add
+    up to less than darkness, runs being split by more than gap lines without one."""
+    left, top, width, height = rect
+    lines = range(left, left + width) if across else range(top, top + height)
+    span = range(top, top + height) if across else range(left, left + width)
+
+    def dark(line):
+        points = ((line, s) if across else (s, line) for s in span)
+        return any(sum(frame.pixel(px, py)) < darkness for px, py in points)
+
+    runs, start, end, blank = [], None, None, 0
+    for line in list(lines) + [None] * (gap + 1):
+        if line is not None and dark(line):
+            start = line if start is None else start
+            end, blank = line, 0
+        elif start is not None:
+            blank += 1
+            if blank > gap:
+                runs.append((start + end) // 2)
+                start = None
+    return runs
 
 
 def copy_assets(source_assets):
@@ -109,7 +141,7 @@ class Program:
     """The built program running in an X server, with its working directory given."""
 
     def __init__(self, x, command, workdir):
-        self.x = x
+        self.x, self.workdir = x, workdir
         env = dict(x.env, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy")
         self.process = subprocess.Popen(command, cwd=workdir, env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE, start_new_session=True)
@@ -119,6 +151,7 @@ class Program:
         if width != CLIENT_SIZE[0] or height <= CLIENT_SIZE[1]:
             raise AssertionError(f"window is {width} x {height}, expected a client area of 1016 x 714 under a menu bar")
         self.menu_bar_height = height - CLIENT_SIZE[1]
+        self.menu_items = None
         # Without a window manager nothing else gives the window the keyboard.
         x.xdotool("windowfocus", "--sync", self.window, check=False)
 
@@ -150,30 +183,25 @@ class Program:
         left, top, width, height = rect
         self.x.click(*self.screen_point(left + width // 2, top + height // 2))
 
-    def menu_bar_items(self, frame):
-        """Centres of the menu bar's captions, found as runs of dark text pixels."""
-        top = self.window_y
-        columns = []
-        for col in range(self.window_x, self.window_x + CLIENT_SIZE[0]):
-            dark = any(sum(frame.pixel(col, row)) < 240 for row in range(top + 2, top + self.menu_bar_height - 2))
-            columns.append(dark)
-        items, start, gap = [], None, 0
-        for i, dark in enumerate(columns + [False] * 12):
-            if dark:
-                if start is None:
-                    start = i
-                gap, end = 0, i
-            elif start is not None:
-                gap += 1
-                if gap > 10:  # wider than a space inside a caption
-                    items.append((self.window_x + (start + end) // 2, top + self.menu_bar_height // 2))
-                    start = None
-        return items
+    def menu_bar_items(self):
+        """Centres of the menu bar's captions, read once from the screen while the bar is enabled."""
+        if self.menu_items is None:
+            frame = self.x.screenshot()
+            rect = (self.window_x, self.window_y + 2, CLIENT_SIZE[0], self.menu_bar_height - 4)
+            centre_y = self.window_y + self.menu_bar_height // 2
+            self.menu_items = [(x, centre_y) for x in dark_runs(frame, rect, across=True, gap=10)]
+        return self.menu_items
+
+    def open_popup(self):
+        """The pop-up menu now open, as (x, y, width, height)."""
+        popups = [w for w in self.x.visible_windows(".*") if w != self.window and self.x.is_popup(w)]
+        return self.x.geometry(popups[0]) if popups else None
 
     # Waiting and ending --------------------------------------------------------------------
 
     def other_windows(self, name):
-        return [w for w in self.x.visible_windows(name) if w != self.window]
+        """Windows of their own with this title, not counting the main window or pop-up menus."""
+        return [w for w in self.x.visible_windows(name) if w != self.window and not self.x.is_popup(w)]
 
     def wait_exit(self, timeout):
         try:

@@ -1,0 +1,44 @@
+# The real program in a private X server, driven with the mouse and judged from screenshots,
+# and the install layout and the Debian package. Each test starts its own X server, so they
+# run in parallel; python3 needs nothing beyond its standard library.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+set(e2eDir ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
+set(e2eEnvironment
+  "LAGUNOV_PROGRAM=$<TARGET_FILE:lagunov>"
+  "LAGUNOV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+  "LAGUNOV_BUILD_DIR=${PROJECT_BINARY_DIR}"
+  "LAGUNOV_E2E_ARTIFACTS=${PROJECT_BINARY_DIR}/e2e-failures"
+  "PYTHONDONTWRITEBYTECODE=1")
+
+function(lagunov_add_e2e_tests module)
+  string(REGEX REPLACE "^test_" "" area "${module}")
+  foreach(case IN LISTS ARGN)
+    string(REPLACE ".test_" "." name "e2e.${area}.${case}")
+    add_test(NAME ${name}
+      COMMAND ${Python3_EXECUTABLE} -m unittest ${module}.${case}
+      WORKING_DIRECTORY ${e2eDir})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "${e2eEnvironment}" TIMEOUT 150 LABELS e2e)
+  endforeach()
+endfunction()
+
+lagunov_add_e2e_tests(test_menu_bar
+  StartUp.test_program_opens_on_the_main_menu
+  AboutDialog.test_dialog_blocks_the_main_window_until_ok
+  AboutDialog.test_enter_presses_ok
+  Quit.test_konec_ends_the_program_with_status_zero)
+lagunov_add_e2e_tests(test_journey
+  JourneyRoad.test_won_journey_then_lost_journey_then_menu
+  JourneyRoad.test_start_screen_back_button_returns_to_menu
+  JourneyRoad.test_end_game_button_leaves_and_next_start_begins_at_chapter_one)
+lagunov_add_e2e_tests(test_encyclopedia
+  EncyclopediaTopics.test_every_topic_opens_its_page_and_back_returns_to_the_topics
+  EncyclopediaTopics.test_click_between_the_topic_buttons_does_nothing
+  MissingTopicPage.test_missing_page_shows_error_box_with_its_path_and_program_goes_on)
+lagunov_add_e2e_tests(test_install
+  InstalledLayout
+  StagedInstall
+  InstalledLauncher)
+lagunov_add_e2e_tests(test_package
+  DebianPackage)
