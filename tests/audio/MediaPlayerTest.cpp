@@ -173,6 +173,8 @@ const NoticeCase noticeCases[] = {
      {nvSuccessful}},
 };
 
+void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.name; }
+
 class NoticeOutcome : public PlayerFixture, public ::testing::WithParamInterface<NoticeCase> {};
 
 TEST_P(NoticeOutcome, DeliversTheExpectedNotices)

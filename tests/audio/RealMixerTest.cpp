@@ -12,6 +12,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -65,6 +66,8 @@ struct LengthCase {
     bool mp3;
     int ms;
 };
+
+void PrintTo(const LengthCase& c, std::ostream* out) { *out << c.name; }
 
 class PlaysForItsLength : public ::testing::TestWithParam<LengthCase> {};
 
@@ -121,6 +124,11 @@ public:
             }
         return count ? sum / double(count) : -1;
     }
+    int Peak() const
+    {
+        std::lock_guard lock(mutex);
+        return peak;
+    }
 
 private:
     struct Block {
@@ -133,14 +141,19 @@ private:
         const auto* samples = reinterpret_cast<const Sint16*>(stream);
         const int count = bytes / 2;
         double sum = 0;
-        for (int i = 0; i < count; ++i)
+        int peak = 0;
+        for (int i = 0; i < count; ++i) {
             sum += double(samples[i]) * samples[i];
+            peak = std::max(peak, std::abs(int(samples[i])));
+        }
         std::lock_guard lock(tap->mutex);
+        tap->peak = std::max(tap->peak, peak);
         tap->blocks.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - tap->start), sum, count});
     }
     static inline MixTap* tap = nullptr;
     mutable std::mutex mutex;
     std::vector<Block> blocks;
+    int peak = 0;
     Clock::time_point start;
 };
 
@@ -170,6 +183,51 @@ TEST(RealMixer, MusicAndAnEffectSoundTogetherMixed)
     const double musicAlone = tap.Power(600ms, 1000ms);
     EXPECT_GT(musicAlone, 1e5);
     EXPECT_GT(both, musicAlone * 1.2);
+}
+
+TEST(RealMixer, MusicAndTwoEffectsAtTheirLoudestStayBelowFullScale)
+{
+    TestSounds sounds;
+    // As loud as the program's own files get: effects peak at -3 dBFS, the music at -8 dBFS.
+    const std::string music = sounds.SineMp3("music.mp3", 800, 440, 0.398);
+    if (music.empty())
+        GTEST_SKIP() << "lame is not installed";
+    const std::string tick = sounds.SineWav("tick.wav", 600, 523, 0.708);
+    const std::string answer = sounds.SineWav("answer.wav", 600, 660, 0.708);
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    TimedPlayer musicPlayer(backend, dispatcher);
+    TimedPlayer tickPlayer(backend, dispatcher);
+    TimedPlayer answerPlayer(backend, dispatcher);
+    MixTap tap;
+    musicPlayer.OpenAndPlay(music);
+    tickPlayer.OpenAndPlay(tick);
+    answerPlayer.OpenAndPlay(answer);
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return !musicPlayer.notices.empty(); }, 5s));
+
+    EXPECT_GT(tap.Peak(), 20000) << tap.Peak(); // they did sound together
+    EXPECT_LT(tap.Peak(), 32767) << tap.Peak();
+}
+
+TEST(RealMixer, EveryEffectPlayerKeepsAChannelOfItsOwn)
+{
+    TestSounds sounds;
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    // More players than the mixer's first batch of channels.
+    std::vector<std::unique_ptr<TimedPlayer>> players;
+    for (int i = 0; i < 11; ++i) {
+        players.push_back(std::make_unique<TimedPlayer>(backend, dispatcher));
+        players.back()->OpenAndPlay(sounds.SineWav("effect" + std::to_string(i) + ".wav", 300, 300 + 40 * i, 0.05));
+    }
+    const auto allEnded = [&] {
+        return std::all_of(players.begin(), players.end(), [](const auto& p) { return p->endedAfter.has_value(); });
+    };
+    ASSERT_TRUE(dispatcher.RunUntil(allEnded, 5s));
+    for (const auto& p : players) {
+        EXPECT_EQ(p->notices, std::vector<TMPNotifyValues>{nvSuccessful});
+        EXPECT_GE(Ms(*p->endedAfter), 240);
+    }
 }
 
 TEST(RealMixer, HaltingOrReplacingAPlayIsNeverReportedAsItsEnd)

@@ -41,6 +41,9 @@ const BrokenFile brokenFiles[] = {
 
 enum class Device { Mixer, TimersOnly };
 
+void PrintTo(const BrokenFile& file, std::ostream* out) { *out << file.name; }
+void PrintTo(Device device, std::ostream* out) { *out << (device == Device::Mixer ? "mixer" : "timers only"); }
+
 class RefusedSoundFile : public ::testing::TestWithParam<std::tuple<BrokenFile, Device>> {};
 
 TEST_P(RefusedSoundFile, RaisesADeviceErrorNamingTheFileAndTheReason)

@@ -23,14 +23,15 @@ public:
 
     std::string Path(const std::string& name) const { return (folder / name).string(); }
 
-    // A 16-bit PCM sine at about -6 dBFS.
-    std::string SineWav(const std::string& name, int ms, double frequency = 440, int rate = 44100, int channels = 2)
+    // A 16-bit PCM sine; its peak is `level` of full scale (about -6 dBFS by default).
+    std::string SineWav(const std::string& name, int ms, double frequency = 440, double level = 0.49,
+                        int rate = 44100, int channels = 2)
     {
         const std::uint32_t frames = std::uint32_t(std::int64_t(rate) * ms / 1000);
         std::vector<std::int16_t> samples;
         for (std::uint32_t i = 0; i < frames; ++i)
             for (int c = 0; c < channels; ++c)
-                samples.push_back(std::int16_t(16000 * std::sin(2 * std::numbers::pi * frequency * i / rate)));
+                samples.push_back(std::int16_t(32767 * level * std::sin(2 * std::numbers::pi * frequency * i / rate)));
         const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
         std::ofstream out(Path(name), std::ios::binary);
         auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
@@ -54,11 +55,11 @@ public:
     static bool HaveLame() { return std::system("command -v lame >/dev/null 2>&1") == 0; }
 
     // Encodes a sine of `ms` with lame; "" when lame is not there.
-    std::string SineMp3(const std::string& name, int ms)
+    std::string SineMp3(const std::string& name, int ms, double frequency = 440, double level = 0.49)
     {
         if (!HaveLame())
             return {};
-        const std::string wav = SineWav(name + ".source.wav", ms);
+        const std::string wav = SineWav(name + ".source.wav", ms, frequency, level);
         const std::string mp3 = Path(name);
         const std::string command = "lame --quiet -b 128 '" + wav + "' '" + mp3 + "'";
         return std::system(command.c_str()) == 0 ? mp3 : std::string();
