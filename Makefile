@@ -29,3 +29,7 @@ assets:
 
 clean:
 	rm -rf $(BUILD) build-tools
+
+contact-sheet:
+	@bash tools/install-deps.sh assets
+	bash tools/contact-sheet.sh
