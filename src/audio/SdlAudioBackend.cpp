@@ -16,7 +16,8 @@
 namespace {
 
 // Effects peak near -3 dBFS and the music near -8 dBFS: at these levels the music and two
-// effects at their peaks together stay below full scale, and the music sits under the effects.
+// effects peaking together stay just below full scale (effects at 60 % already clip), and the
+// music sits under the effects.
 constexpr int EffectVolume = MIX_MAX_VOLUME * 50 / 100;
 constexpr int MusicVolume = MIX_MAX_VOLUME * 70 / 100;
 
