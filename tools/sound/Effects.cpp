@@ -50,10 +50,11 @@ Signal Cheer(Rng& rng, double start, double pitch, double length)
     double phase = 0.0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
-        const double rise = 1.0 - std::exp(-t / 0.12);
-        const double hz = pitch * (1.0 + 0.45 * rise - 0.12 * t) * (1.0 + 0.012 * std::sin(TwoPi * wobble * t));
+        // "Hoo-ray": up by half as much again, then sinking as the breath runs out.
+        const double rise = 1.0 - std::exp(-t / 0.15);
+        const double hz = pitch * (1.0 + 0.5 * rise - 0.3 * std::max(0.0, t - 0.25)) * (1.0 + 0.012 * std::sin(TwoPi * wobble * t));
         phase += TwoPi * hz / SampleRate;
-        const double source = Saw(phase, hz, 3000.0);
+        const double source = Saw(phase, hz, 3000.0) + 0.35 * rng.Bipolar();
         s[i] = (f1(source) + 0.5 * f2(source) + 0.2 * f3(source)) * Hold(t, 0.08, length, 0.35);
     }
     Signal placed(Samples(start), 0.0);
@@ -139,7 +140,7 @@ Signal Applause()
     voices.resize(s.size(), 0.0);
     NormalisePeak(voices, 0.0);
     NormalisePeak(s, 0.0);
-    MixInto(s, voices, 0, 0.22);
+    MixInto(s, voices, 0, 0.14);
     return Finish(WithRoom(std::move(s), length, 0.35, 0.5, 0.5), 0.25);
 }
 

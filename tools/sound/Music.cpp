@@ -70,7 +70,7 @@ void PlayHarmony(LoopBus& bus, Rng& rng, const Bar& bar, double start, bool last
     for (const Chord& chord : bar.chords) {
         const double at = start + beat * Beat;
         for (int tone : chord.tones)
-            bus.Add(at, PadVoice(PadRegister(tone), 1.0, chord.beats * Beat), 0.05, 0.35);
+            bus.Add(at, PadVoice(PadRegister(tone), 1.0, chord.beats * Beat), 0.075, 0.35);
 
         const int root = BassRegister(chord.tones[0]);
         int fifth = BassRegister(chord.tones[2]);
@@ -106,7 +106,7 @@ void PlayHarmony(LoopBus& bus, Rng& rng, const Bar& bar, double start, bool last
                 const int index = pattern[static_cast<std::size_t>(e % 8)] % static_cast<int>(up.size());
                 const double level = (e % 2 == 0 ? 0.9 : 0.7) * rng.Uniform(0.85, 1.0);
                 const double when = at + e * 0.5 * Beat + Nudge(rng);
-                bus.Add(when, Harp(up[static_cast<std::size_t>(index)], level), 0.32, -0.35, 0.4);
+                bus.Add(when, Harp(up[static_cast<std::size_t>(index)], level), 0.5, -0.35, 0.4);
             }
         }
 
@@ -127,7 +127,7 @@ void PlayShaker(LoopBus& bus, Rng& rng, double start)
     for (int e = 0; e < 16; ++e) {
         const double level = (e % 4 == 2 ? 1.0 : e % 2 == 1 ? 0.45 : 0.7) * rng.Uniform(0.8, 1.0);
         const double when = start + e * 0.25 * Beat + Nudge(rng);
-        bus.Add(when, Shaker(rng, level), 0.07, 0.4, 0.2);
+        bus.Add(when, Shaker(rng, level), 1.5, 0.4, 0.2);
     }
 }
 

@@ -73,8 +73,8 @@ if [ -f "$file" ]; then
   measure build-tools/sound/music.wav
   rendered=${m[frames]}
   # The rendered turn of the loop joins up exactly.
-  awk -v s="${m[seam]}" -v p="${m[step_p999]}" 'BEGIN { exit !(s <= p) }' ||
-    fail "music as rendered: the seam jumps by ${m[seam]}, ordinary steps reach ${m[step_p999]}"
+  awk -v s="${m[seam]}" -v p="${m[seam_near_step]}" 'BEGIN { exit !(s <= p) }' ||
+    fail "music as rendered: the seam jumps by ${m[seam]}, steps near it reach ${m[seam_near_step]}"
 
   lame --quiet --decode "$file" "$tmp/decoded.wav"
   measure "$tmp/decoded.wav"
@@ -83,8 +83,8 @@ if [ -f "$file" ]; then
   within "music length" "$(awk -v n="${m[frames]}" 'BEGIN { print n / 44100 }')" 60 95
   within "music peak dBFS" "${m[peak_db]}" -40 -8
   within "music RMS dBFS" "${m[rms_db]}" -25.5 -22.5
-  awk -v s="${m[seam]}" -v p="${m[step_p999]}" 'BEGIN { exit !(s <= p) }' ||
-    fail "music decoded: the seam jumps by ${m[seam]}, ordinary steps reach ${m[step_p999]}"
+  awk -v s="${m[seam]}" -v p="${m[seam_near_step]}" 'BEGIN { exit !(s <= p) }' ||
+    fail "music decoded: the seam jumps by ${m[seam]}, steps near it reach ${m[seam_near_step]}"
 fi
 
 if [ "$failures" -gt 0 ]; then

@@ -2,8 +2,8 @@
 //   wavcheck FILE [SEGMENTS]
 // rate, channels, frames, peak_db, rms_db; edge_start and edge_end, the magnitude of the
 // first and the last frame (the larger channel); seam, the jump from the last frame to
-// the first, and step_p999, the 99.9th percentile of ordinary frame-to-frame jumps, both
-// as a fraction of full scale. With SEGMENTS, the peak and RMS of that many equal parts.
+// the first, and seam_near_step, the largest frame-to-frame jump within 50 ms either side
+// of it, both as a fraction of full scale. With SEGMENTS, the peak and RMS of that many equal parts.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -110,16 +110,19 @@ int main(int argc, char** argv)
         Report("edge_start", start);
         Report("edge_end", end);
 
-        std::vector<double> steps;
-        for (std::size_t f = 1; f < frames; ++f)
-            for (std::size_t c = 0; c < ch; ++c)
-                steps.push_back(std::abs(at(f, c) - at(f - 1, c)));
-        std::sort(steps.begin(), steps.end());
+        // A click at the seam stands out against the jumps just before and after it.
+        const std::size_t near = std::min<std::size_t>(frames / 2, static_cast<std::size_t>(w.rate / 20));
+        double nearStep = 0.0;
+        for (std::size_t f = 1; f < near; ++f)
+            for (std::size_t c = 0; c < ch; ++c) {
+                nearStep = std::max(nearStep, std::abs(at(f, c) - at(f - 1, c)));
+                nearStep = std::max(nearStep, std::abs(at(frames - f, c) - at(frames - 1 - f, c)));
+            }
         double seam = 0.0;
         for (std::size_t c = 0; c < ch; ++c)
             seam = std::max(seam, std::abs(at(0, c) - at(frames - 1, c)));
         Report("seam", seam);
-        Report("step_p999", steps[steps.size() * 999 / 1000]);
+        Report("seam_near_step", nearStep);
 
         if (argc == 3) {
             const std::size_t parts = std::stoul(argv[2]);
