@@ -275,7 +275,7 @@ QImage DetailedPicture(int width, int height, bool alpha)
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < width; ++x) {
             noise = noise * 1664525u + 1013904223u;
-            const int grain = int(noise >> 28) - 8;
+            const int grain = int(noise >> 29) - 4;
             const double ring = std::sin(std::hypot(x - cx, y - cy) * 0.21) * 40.0;
             const int r = std::clamp(int(255.0 * x / width + ring) + grain, 0, 255);
             const int g = std::clamp(int(200.0 * y / height - ring) + grain, 0, 255);

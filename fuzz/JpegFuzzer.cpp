@@ -1,0 +1,17 @@
+#include "pictures/JpegDecoder.h"
+#include "toolkit/Exceptions.h"
+
+#include "FuzzChecks.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    try {
+        CheckDecodedPicture(DecodeJpeg({data, size}));
+    } catch (const tk::Exception&) {
+        // Refusing damaged input with the program's own error is the expected outcome.
+    }
+    return 0;
+}
