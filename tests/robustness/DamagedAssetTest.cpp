@@ -1,0 +1,390 @@
+#include "PlayFixture.h"
+
+#include "pictures/BuiltinPictures.h"
+#include "pictures/LoadPictureFile.h"
+#include "toolkit/Label.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+// Every run-time file of the asset tree, one at a time removed, emptied or cut to half its
+// bytes: the run fails at exactly the step that opens it, with the loader's or the player's
+// text, everything before that step done, and the next action still works.
+
+namespace {
+
+enum class Damage { Missing, Empty, Truncated };
+
+const char* DamageName(Damage d)
+{
+    switch (d) {
+    case Damage::Missing: return "Missing";
+    case Damage::Empty: return "Empty";
+    case Damage::Truncated: return "Truncated";
+    }
+    return "";
+}
+
+class DamagedAsset;
+
+// How to reach the step that opens a file, what must hold right after its failure, and an
+// action that must then work without a further error.
+struct Route {
+    std::string file;
+    std::function<void(DamagedAsset&)> reach;
+    std::function<void(DamagedAsset&)> afterFailure;
+    std::function<void(DamagedAsset&)> nextAction;
+};
+
+struct Case {
+    const Route* route;
+    Damage damage;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.route->file << " " << DamageName(c.damage);
+}
+
+bool EndsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+class DamagedAsset : public PlayFixture, public ::testing::WithParamInterface<Case> {
+public:
+    void Damage(const std::string& file, ::Damage damage)
+    {
+        const std::string path = assets.FullPath(file);
+        if (damage == ::Damage::Missing) {
+            assets.Remove(file);
+            return;
+        }
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        in.close();
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (damage == ::Damage::Truncated)
+            out.write(bytes.data(), std::streamsize(bytes.size() / 2));
+    }
+
+    // The error report's text for the file in its damaged state.
+    std::string ExpectedText(const std::string& file, ::Damage damage) const
+    {
+        const bool sound = file.rfind("sound/", 0) == 0;
+        if (sound) {
+            const std::string head = "Cannot open sound file \"" + file + "\": ";
+            if (damage == ::Damage::Missing)
+                return head + "No such file or directory.";
+            if (damage == ::Damage::Empty)
+                return head + "the file is empty.";
+            return {}; // a playable first half: see below
+        }
+        const bool jpeg = EndsWith(file, ".jpg");
+        switch (damage) {
+        case ::Damage::Missing:
+            return "Cannot open file \"" + assets.FullPath(file) + "\". No such file or directory.";
+        case ::Damage::Empty:
+            return jpeg ? "JPEG error #" + std::to_string(JERR_INPUT_EMPTY) + "."
+                        : "The file being readed is not a valid \"Portable Network Graphics\" image because it "
+                          "contains an invalid header. This file may be corruped, try obtaining it again.";
+        case ::Damage::Truncated:
+            return jpeg ? "JPEG error #" + std::to_string(JWRN_JPEG_EOF) + "." : "The PNG picture is damaged: ";
+        }
+        return {};
+    }
+};
+
+std::vector<Route> Catalogue()
+{
+    std::vector<Route> routes;
+    const auto none = [](DamagedAsset&) {};
+
+    routes.push_back({"sound/Korvo_-_Flowers_for_the_Loved.mp3", none,
+                      [](DamagedAsset&) { EXPECT_FALSE(MainForm->MediaPlayer1->HasSoundOpen()); },
+                      [](DamagedAsset& t) {
+                          t.Click(MenuForm->Image1);
+                          EXPECT_EQ(t.TopScreen(), StartGameForm);
+                      }});
+
+    for (int topic = 1; topic <= 10; ++topic) {
+        routes.push_back({"image/encyklopedie/" + std::to_string(topic) + ".jpg",
+                          [topic](DamagedAsset& t) {
+                              t.Click(MenuForm->Image2);
+                              t.Click(EncyMenuForm->Images[topic - 1]);
+                          },
+                          [](DamagedAsset& t) {
+                              // The move stops before the page is shown; the page keeps its picture.
+                              EXPECT_EQ(t.TopScreen(), EncyMenuForm);
+                              EXPECT_FALSE(EncyDetailForm->isVisible());
+                          },
+                          [topic](DamagedAsset& t) {
+                              const int other = topic % 10 + 1;
+                              t.Click(EncyMenuForm->Images[other - 1]);
+                              EXPECT_EQ(t.TopScreen(), EncyDetailForm);
+                              EXPECT_EQ(EncyDetailForm->BGImage->Picture(),
+                                        ReadPictureFile("image/encyklopedie/" + std::to_string(other) + ".jpg"));
+                          }});
+    }
+
+    for (int chapter = 1; chapter <= 10; ++chapter) {
+        for (const char letter : {'A', 'B', 'C'}) {
+            const std::string file = "image/hra/" + std::to_string(chapter) + letter + ".png";
+            routes.push_back({file,
+                              [chapter](DamagedAsset& t) {
+                                  t.EnterGame();
+                                  for (int i = 1; i < chapter; ++i)
+                                      t.AnswerRight();
+                              },
+                              [chapter, letter, file](DamagedAsset& t) {
+                                  EXPECT_EQ(t.TopScreen(), GameForm);
+                                  EXPECT_EQ(GameForm->State().Chapter, chapter);
+                                  EXPECT_EQ(GameForm->State().PathPosition, 5 + chapter);
+                                  // The pictures before the failing one are this chapter's; it and
+                                  // those after it keep what they showed.
+                                  MainForm->Panel->grab();
+                                  for (const char other : {'A', 'B', 'C'}) {
+                                      const QImage& shown = PlayFixture::AnswerPicture(other - 'A' + 1)->Picture();
+                                      const int from = other < letter ? chapter : chapter - 1;
+                                      const QImage before =
+                                          from == 0 ? BuiltinPicture(std::string("game-answer-") +
+                                                                     char(std::tolower(other)) + ".png")
+                                                    : ReadPictureFile("image/hra/" + std::to_string(from) + other +
+                                                                      ".png");
+                                      EXPECT_EQ(shown, before) << other;
+                                  }
+                              },
+                              [chapter](DamagedAsset& t) {
+                                  t.AnswerRight();
+                                  if (chapter < 10)
+                                      EXPECT_EQ(GameForm->State().Chapter, chapter + 1);
+                                  else
+                                      EXPECT_EQ(t.TopScreen(), EndGameForm);
+                              }});
+        }
+    }
+
+    routes.push_back({"image/hero-right.png", [](DamagedAsset& t) { t.EnterGame(); },
+                      [](DamagedAsset& t) {
+                          // The start stops at the figure: the first clock face is not loaded.
+                          EXPECT_EQ(t.TopScreen(), GameForm);
+                          EXPECT_EQ(GameForm->State().Chapter, 1);
+                          EXPECT_EQ(GameForm->HeroImage->pos(), QPoint(448, 96));
+                      },
+                      [](DamagedAsset& t) {
+                          t.AnswerWrong();
+                          EXPECT_EQ(GameForm->State().Chapter, 2);
+                          EXPECT_EQ(GameForm->State().PathPosition, 5);
+                      }});
+    routes.push_back({"image/hero-left.png",
+                      [](DamagedAsset& t) {
+                          t.EnterGame();
+                          t.AnswerWrong();
+                      },
+                      [](DamagedAsset&) {
+                          // Moved back, but no sound and no next chapter.
+                          EXPECT_EQ(GameForm->State().Chapter, 1);
+                          EXPECT_EQ(GameForm->State().PathPosition, 5);
+                          EXPECT_EQ(GameForm->HeroImage->pos(), QPoint(352, 40));
+                      },
+                      [](DamagedAsset& t) {
+                          t.AnswerRight();
+                          EXPECT_EQ(GameForm->State().Chapter, 2);
+                          EXPECT_EQ(GameForm->State().PathPosition, 6);
+                      }});
+
+    for (int face = 1; face <= 12; ++face) {
+        routes.push_back({"image/hodiny/hodiny-" + std::to_string(face) + ".png",
+                          [face](DamagedAsset& t) {
+                              t.EnterGame();
+                              t.Advance(15.0 * (face == 1 ? 0 : face));
+                          },
+                          [face](DamagedAsset& t) {
+                              EXPECT_EQ(t.TopScreen(), GameForm);
+                              EXPECT_EQ(GameForm->State().Timer.Tag, face == 1 ? 0 : face);
+                              EXPECT_EQ(GameForm->State().Chapter, 1);
+                          },
+                          [](DamagedAsset& t) {
+                              t.AnswerRight();
+                              EXPECT_EQ(GameForm->State().Chapter, 2);
+                          }});
+    }
+
+    const auto win = [](DamagedAsset& t) {
+        t.EnterGame();
+        for (int i = 0; i < 10; ++i)
+            t.AnswerRight();
+    };
+    const auto lose = [](DamagedAsset& t) {
+        t.EnterGame();
+        for (int i = 0; i < 6; ++i)
+            t.AnswerWrong();
+    };
+    const auto toMenu = [](DamagedAsset& t) {
+        t.Click(EndGameForm->Image2);
+        EXPECT_EQ(t.TopScreen(), MenuForm);
+    };
+    const auto playAgain = [](DamagedAsset& t) {
+        t.Click(EndGameForm->Image1);
+        EXPECT_EQ(t.TopScreen(), StartGameForm);
+    };
+    routes.push_back({"image/hra/end-ok.jpg", win,
+                      [](DamagedAsset& t) {
+                          // The show step fails before the message; the screen still shows.
+                          EXPECT_EQ(t.TopScreen(), EndGameForm);
+                          EXPECT_EQ(EndGameForm->Outcome, joWon);
+                          EXPECT_EQ(EndGameForm->Label2->Caption(), QStringLiteral("Label2"));
+                      },
+                      toMenu});
+    routes.push_back({"image/hra/end-ko.jpg", lose,
+                      [](DamagedAsset& t) {
+                          EXPECT_EQ(t.TopScreen(), EndGameForm);
+                          EXPECT_EQ(EndGameForm->Outcome, joLost);
+                          EXPECT_EQ(EndGameForm->Label2->Caption(), QStringLiteral("Label2"));
+                      },
+                      playAgain});
+
+    routes.push_back({"sound/applause.wav",
+                      [](DamagedAsset& t) {
+                          t.EnterGame();
+                          t.AnswerRight();
+                      },
+                      [](DamagedAsset&) {
+                          // Moved forward, but the answer is not counted and the chapter stays.
+                          EXPECT_EQ(GameForm->State().Chapter, 1);
+                          EXPECT_EQ(GameForm->State().PathPosition, 7);
+                          EXPECT_EQ(GameForm->State().CorrectCount, 0);
+                          EXPECT_FALSE(GameForm->MediaPlayer2->HasSoundOpen());
+                      },
+                      [](DamagedAsset& t) {
+                          t.AnswerWrong();
+                          EXPECT_EQ(GameForm->State().Chapter, 2);
+                          EXPECT_EQ(GameForm->State().PathPosition, 6);
+                      }});
+    routes.push_back({"sound/cartoon.wav",
+                      [](DamagedAsset& t) {
+                          t.EnterGame();
+                          t.AnswerWrong();
+                      },
+                      [](DamagedAsset&) {
+                          EXPECT_EQ(GameForm->State().Chapter, 1);
+                          EXPECT_EQ(GameForm->State().PathPosition, 5);
+                          EXPECT_FALSE(GameForm->MediaPlayer2->HasSoundOpen());
+                      },
+                      [](DamagedAsset& t) {
+                          t.AnswerRight();
+                          EXPECT_EQ(GameForm->State().Chapter, 2);
+                      }});
+    routes.push_back({"sound/household.wav",
+                      [](DamagedAsset& t) {
+                          t.EnterGame();
+                          t.Advance(15);
+                      },
+                      [](DamagedAsset&) {
+                          EXPECT_EQ(GameForm->State().Timer.Tag, 1);
+                          EXPECT_FALSE(GameForm->MediaPlayer1->HasSoundOpen());
+                      },
+                      [](DamagedAsset& t) {
+                          t.AnswerRight();
+                          EXPECT_EQ(GameForm->State().Chapter, 2);
+                      }});
+    routes.push_back({"sound/fanfare.wav", win,
+                      [](DamagedAsset& t) {
+                          // The sound is the show's last step: the message is already there.
+                          EXPECT_EQ(t.TopScreen(), EndGameForm);
+                          EXPECT_TRUE(EndGameForm->Label2->Caption().startsWith(QString::fromUtf8("gratuluji")));
+                          EXPECT_FALSE(EndGameForm->MediaPlayer1->HasSoundOpen());
+                      },
+                      toMenu});
+    routes.push_back({"sound/horror.wav", lose,
+                      [](DamagedAsset& t) {
+                          EXPECT_EQ(t.TopScreen(), EndGameForm);
+                          EXPECT_EQ(EndGameForm->Label2->Caption(), QString::fromUtf8("nevadí, zkus to znovu..."));
+                          EXPECT_FALSE(EndGameForm->MediaPlayer1->HasSoundOpen());
+                      },
+                      playAgain});
+    return routes;
+}
+
+const std::vector<Route>& Routes()
+{
+    static const std::vector<Route> routes = Catalogue();
+    return routes;
+}
+
+std::vector<Case> Cases()
+{
+    std::vector<Case> cases;
+    for (const Route& route : Routes())
+        for (const ::Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated})
+            cases.push_back({&route, damage});
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name;
+    for (const char c : info.param.route->file)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name + "_" + DamageName(info.param.damage);
+}
+
+TEST(AssetCatalogue, CoversEveryFileOfTheTreeOnce)
+{
+    namespace fs = std::filesystem;
+    const char* source = std::getenv("LAGUNOV_SOURCE_DIR");
+    const fs::path root = fs::path(source ? source : ".") / "assets";
+    std::vector<std::string> onDisk;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            onDisk.push_back(fs::relative(entry.path(), root).generic_string());
+    std::vector<std::string> routed;
+    for (const Route& route : Routes())
+        routed.push_back(route.file);
+    std::sort(onDisk.begin(), onDisk.end());
+    std::sort(routed.begin(), routed.end());
+    EXPECT_EQ(routed.size(), 62u);
+    EXPECT_EQ(routed, onDisk);
+}
+
+TEST_P(DamagedAsset, FailsAtTheStepThatOpensItAndTheNextActionWorks)
+{
+    const Route& route = *GetParam().route;
+    const ::Damage damage = GetParam().damage;
+    const bool sound = route.file.rfind("sound/", 0) == 0;
+    Damage(route.file, damage);
+
+    StartProgram();
+    route.reach(*this);
+
+    if (sound && damage == ::Damage::Truncated) {
+        // The first half of a sound is still a sound: it opens and plays, shorter.
+        EXPECT_TRUE(errors.shown.empty()) << (errors.shown.empty() ? "" : errors.shown[0].text);
+        return;
+    }
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_EQ(errors.shown[0].caption, "Lagunov");
+    const std::string expected = ExpectedText(route.file, damage);
+    if (!sound && damage == ::Damage::Truncated && EndsWith(route.file, ".png"))
+        EXPECT_EQ(errors.shown[0].text.rfind(expected, 0), 0u) << errors.shown[0].text;
+    else
+        EXPECT_EQ(errors.shown[0].text, expected);
+    route.afterFailure(*this);
+
+    errors.shown.clear();
+    route.nextAction(*this);
+    EXPECT_TRUE(errors.shown.empty()) << (errors.shown.empty() ? "" : errors.shown[0].text);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedAsset, ::testing::ValuesIn(Cases()), CaseName);
+
+} // namespace

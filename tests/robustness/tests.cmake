@@ -1,0 +1,4 @@
+lagunov_add_tests(robustness_tests
+  robustness/DamagedAssetTest.cpp
+)
+target_link_libraries(robustness_tests PRIVATE Qt6::Test)
