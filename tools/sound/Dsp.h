@@ -198,7 +198,7 @@ private:
 };
 
 // Leaves samples below `knee` alone and bends the rest smoothly towards `ceiling`, which
-// they never reach: for the rare note-on peak that would stick out of the mix.
+// they never pass: for the rare note-on peak that would stick out of the mix.
 inline double SoftCeiling(double x, double knee, double ceiling)
 {
     const double a = std::abs(x);

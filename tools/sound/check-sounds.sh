@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the six sounds in assets/sound: that they are what make-sounds.sh makes today
+# Runs the synthesiser's tests, then checks the six sounds in assets/sound: that they are
+# what make-sounds.sh makes today
 # (byte for byte, so also that synthesis is deterministic), their formats and lengths,
 # their loudness, clean edges on the effects, and a gapless, click-free loop of the music.
 # Exits non-zero and names every failed check.
@@ -29,6 +30,10 @@ within() {
   awk -v v="$2" -v lo="$3" -v hi="$4" 'BEGIN { exit !(v >= lo && v <= hi) }' ||
     fail "$1 is $2, expected $3 .. $4"
 }
+
+g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -o build-tools/synth-test tools/sound/SynthTest.cpp \
+  tools/sound/Score.cpp -lgtest -lgtest_main -pthread
+build-tools/synth-test --gtest_brief=1 || fail "the synthesiser's own tests"
 
 tools/sound/make-sounds.sh "$tmp/fresh" > /dev/null
 for f in applause.wav cartoon.wav household.wav fanfare.wav horror.wav "$music"; do
