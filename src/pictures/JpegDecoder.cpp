@@ -21,7 +21,12 @@ struct ErrorManager {
     jpeg_error_mgr base; // first, so libjpeg's pointer converts back
     std::jmp_buf jump;
     int code = 0;
+    bool tooManyScans = false;
 };
+
+// A progressive file has a handful of scans; a hostile one can hold thousands in a few bytes,
+// each passing over the whole picture.
+constexpr int MaxScans = 100;
 
 [[noreturn]] void ErrorExit(j_common_ptr info)
 {
@@ -51,23 +56,39 @@ void EmitMessage(j_common_ptr info, int level)
         ErrorExit(info);
 }
 
+void WatchScans(j_common_ptr info)
+{
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxScans) {
+        auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+        errors->tooManyScans = true;
+        std::longjmp(errors->jump, 1);
+    }
+}
+
 bool IsCmyk(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK; }
 
 struct Decoder {
     jpeg_decompress_struct info{};
     ErrorManager errors;
+    jpeg_progress_mgr progress{};
 
     Decoder()
     {
         info.err = jpeg_std_error(&errors.base);
         errors.base.error_exit = ErrorExit;
         errors.base.emit_message = EmitMessage;
+        progress.progress_monitor = WatchScans;
     }
     ~Decoder() { jpeg_destroy_decompress(&info); }
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
 
-    [[noreturn]] void Fail() const { throw tk::EJPEG("JPEG error #" + std::to_string(errors.code)); }
+    [[noreturn]] void Fail() const
+    {
+        if (errors.tooManyScans)
+            throw tk::EInvalidPicture("The JPEG picture has more than " + std::to_string(MaxScans) + " scans");
+        throw tk::EJPEG("JPEG error #" + std::to_string(errors.code));
+    }
 };
 
 // The two phases below call into libjpeg under setjmp. They hold no objects with destructors,
@@ -78,6 +99,7 @@ bool ReadHeader(Decoder& decoder, std::span<const unsigned char> data)
     if (setjmp(decoder.errors.jump))
         return false;
     jpeg_create_decompress(&info);
+    info.progress = &decoder.progress;
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = IsCmyk(info.jpeg_color_space) ? JCS_CMYK : JCS_EXT_BGRX;

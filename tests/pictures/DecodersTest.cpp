@@ -46,6 +46,20 @@ TEST(JpegDecoder, KeepsDetailAcrossAManyRowPicture)
     EXPECT_EQ(FirstDifference(decoded, original, 24), "");
 }
 
+TEST(JpegDecoder, RefusesAPictureOfMoreThanAHundredScans)
+{
+    const QImage picture = DetailedPicture(16, 16, false);
+    const JpegOptions many{.scanPerCoefficient = true};
+    EXPECT_EQ(DecodeJpeg(WriteJpeg(picture, {.colour = JpegOptions::Colour::Grey, .scanPerCoefficient = true})).size(),
+              QSize(16, 16)); // 64 scans
+    try {
+        DecodeJpeg(WriteJpeg(picture, many)); // 190 scans
+        FAIL() << "no error";
+    } catch (const tk::EInvalidPicture& error) {
+        EXPECT_EQ(error.Message(), "The JPEG picture has more than 100 scans");
+    }
+}
+
 struct PngCase {
     const char* name;
     PngOptions options;

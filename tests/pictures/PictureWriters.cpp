@@ -96,8 +96,20 @@ Bytes WriteJpeg(const QImage& source, const JpegOptions& options)
     }
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, options.quality, TRUE);
-    if (options.progressive)
+    std::vector<jpeg_scan_info> scans;
+    if (options.scanPerCoefficient) {
+        jpeg_scan_info dc{info.num_components, {}, 0, 0, 0, 0};
+        for (int c = 0; c < info.num_components; ++c)
+            dc.component_index[c] = c;
+        scans.push_back(dc);
+        for (int c = 0; c < info.num_components; ++c)
+            for (int k = 1; k < 64; ++k)
+                scans.push_back({1, {c}, k, k, 0, 0});
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    } else if (options.progressive) {
         jpeg_simple_progression(&info);
+    }
     if (options.exif)
         info.write_JFIF_header = FALSE;
     jpeg_start_compress(&info, TRUE);

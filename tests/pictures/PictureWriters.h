@@ -18,6 +18,9 @@ struct JpegOptions {
     bool exif = false;
     Colour colour = Colour::YCbCr;
     int quality = 95;
+    // Progressive with a scan of its own for every AC coefficient of every component: 64 scans
+    // for grey, 190 for colour.
+    bool scanPerCoefficient = false;
 };
 
 Bytes WriteJpeg(const QImage& picture, const JpegOptions& options = {});
