@@ -1,4 +1,5 @@
-// Test programs that touch widgets need one QApplication; tests run offscreen.
+// Test programs that touch widgets need one QApplication. Tests run offscreen and silent, and
+// find the asset tree through LAGUNOV_SOURCE_DIR; each can be overridden from outside.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("LAGUNOV_SOURCE_DIR", LAGUNOV_SOURCE_DIR, 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
