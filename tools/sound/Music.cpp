@@ -55,7 +55,7 @@ void PlayMelody(LoopBus& bus, Rng& rng, const Bar& bar, double start)
                 bus.Add(when, MusicBox(n.note, level), 0.6, 0.2, 0.45);
                 bus.Add(when, Marimba(n.note - 12, level), 0.3, -0.2, 0.25);
             } else {
-                bus.Add(when, Marimba(n.note, level), 1.0, -0.12, 0.25);
+                bus.Add(when, Marimba(n.note, level), 1.0, -0.08, 0.25);
                 if (bar.section == Section::Return)
                     bus.Add(when, MusicBox(n.note + 12, level), 0.2, 0.3, 0.5);
             }
@@ -106,7 +106,7 @@ void PlayHarmony(LoopBus& bus, Rng& rng, const Bar& bar, double start, bool last
                 const int index = pattern[static_cast<std::size_t>(e % 8)] % static_cast<int>(up.size());
                 const double level = (e % 2 == 0 ? 0.9 : 0.7) * rng.Uniform(0.85, 1.0);
                 const double when = at + e * 0.5 * Beat + Nudge(rng);
-                bus.Add(when, Harp(up[static_cast<std::size_t>(index)], level), 0.5, -0.35, 0.4);
+                bus.Add(when, Harp(up[static_cast<std::size_t>(index)], level), 0.5, -0.25, 0.4);
             }
         }
 
@@ -149,7 +149,7 @@ Stereo Music()
     }
 
     Reverb room(0.82, 0.45);
-    Stereo out = bus.Render(room, 1.0);
+    Stereo out = bus.Render(room, 1.5);
     const double gain = DbToGain(MusicRmsDb) / Rms(out);
     Scale(out.left, gain);
     Scale(out.right, gain);
