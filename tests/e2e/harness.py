@@ -137,6 +137,18 @@ class LagunovTestCase(unittest.TestCase):
         rows = dark_runs(self.x.screenshot(), (left + 4, top, width - 8, height), across=False, gap=3)
         self.x.click(left + width // 2, rows[index])
 
+    def select_text(self, window):
+        """Selects a message's text as a person would, with a triple click on its first line
+        (the left 60 pixels hold the icon, the bottom 40 the button), and reads the selection."""
+        left, top, width, height = self.x.geometry(window)
+        frame = self.x.screenshot()
+        text_area = (left + 60, top + 4, width - 64, height - 44)
+        rows = dark_runs(frame, text_area, across=False, gap=2)
+        self.assertTrue(rows, "no text in the window")
+        columns = dark_runs(frame, (left + 60, rows[0] - 3, width - 64, 7), across=True, gap=30)
+        self.x.click(columns[0], rows[0], repeat=3)
+        return poll(self.x.selection, 5, what="the selected text")
+
     def wait_window(self, name, timeout=10):
         return poll(lambda: self.program.other_windows(name), timeout, what=f"a window titled {name}")[0]
 

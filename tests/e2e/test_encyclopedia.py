@@ -43,11 +43,8 @@ class MissingTopicPage(LagunovTestCase):
         self.click(screens.TOPICS[self.MISSING - 1])
 
         box = self.wait_window("Lagunov")
-        # A message box copies its caption and text to the clipboard on Ctrl+C.
+        self.assertIn(f'"{self.missing_path}"', self.select_text(box))
         self.x.xdotool("windowfocus", "--sync", box, check=False)
-        self.x.key("ctrl+c")
-        text = self.x.clipboard()
-        self.assertIn(f'"{self.missing_path}"', text)
 
         self.x.key("Return")
         self.wait_no_window("Lagunov")

@@ -17,6 +17,7 @@ SCREEN_SIZE = (1280, 1024)
 CLIENT_SIZE = (1016, 714)
 # A screen's point (x, y) lies at client (x + 1, y + 1): the host panel's bevel.
 HOST_BEVEL = 1
+DOUBLE_CLICK_PAUSE = 0.6
 
 
 class Timeout(AssertionError):
@@ -54,6 +55,7 @@ class XServer:
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.screen = None
+        self.last_click = (-100, -100, 0.0)
 
     def run(self, *args, check=True):
         return subprocess.run(list(args), env=self.env, check=check, capture_output=True, text=True).stdout
@@ -84,15 +86,33 @@ class XServer:
             self.screen = XScreen(self.display)
         return self.screen.grab(*SCREEN_SIZE)
 
-    def click(self, x, y):
-        self.xdotool("mousemove", "--sync", x, y)
-        self.xdotool("click", 1)
+    def pointer(self):
+        values = dict(item.split(":") for item in self.xdotool("getmouselocation").split()[:2])
+        return int(values["x"]), int(values["y"])
+
+    def move(self, x, y):
+        # Not "mousemove --sync": it waits for a motion that never comes when the pointer is
+        # already there, as when the same answer is clicked twice in a row.
+        self.xdotool("mousemove", x, y)
+        poll(lambda: self.pointer() == (x, y), 5, what="the pointer to arrive")
+
+    def click(self, x, y, repeat=1):
+        # Two clicks on one spot closer together than the double-click interval (400 ms in
+        # Qt) make a double click, whose second half is no click; a person is slower.
+        last_x, last_y, last_time = self.last_click
+        wait = last_time + DOUBLE_CLICK_PAUSE - time.monotonic()
+        if abs(x - last_x) <= 10 and abs(y - last_y) <= 10 and wait > 0:
+            time.sleep(wait)
+        self.move(x, y)
+        self.xdotool("click", "--repeat", repeat, "--delay", 80, 1)
+        self.last_click = (x, y, time.monotonic())
 
     def key(self, *keys):
         self.xdotool("key", "--delay", 60, *keys)
 
-    def clipboard(self):
-        return self.run("xclip", "-o", "-selection", "clipboard", check=False)
+    def selection(self):
+        """The text selected last (the primary selection)."""
+        return self.run("xclip", "-o", "-selection", "primary", check=False)
 
     def stop(self):
         if self.screen:
