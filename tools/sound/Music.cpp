@@ -64,6 +64,56 @@ void PlayMelody(LoopBus& bus, Rng& rng, const Bar& bar, double start)
     }
 }
 
+void PlayBass(LoopBus& bus, Rng& rng, Section section, const Chord& chord, double at)
+{
+    const int root = BassRegister(chord.tones[0]);
+    int fifth = BassRegister(chord.tones[2]);
+    if (fifth > root)
+        fifth -= 12;
+    struct Step {
+        double beat, length;
+        int note;
+        double level;
+    };
+    std::vector<Step> line;
+    if (section == Section::Theme)
+        line = {{0, 2, root, 0.9}, {2, 2, fifth, 0.75}};
+    else if (chord.beats == 4.0)
+        line = {{0, 1.5, root, 0.9}, {1.5, 0.5, root, 0.6}, {2, 1, fifth, 0.75}, {3, 1, root, 0.7}};
+    else
+        line = {{0, 1.5, root, 0.9}, {1.5, 0.5, fifth, 0.65}};
+    for (const Step& s : line) {
+        const double when = at + s.beat * Beat + Nudge(rng);
+        bus.Add(when, Bass(s.note, s.level, s.length * Beat * 0.92), 0.5, 0.0, 0.05);
+    }
+}
+
+// Eighths climbing through the chord and back, over two octaves.
+void PlayHarp(LoopBus& bus, Rng& rng, const Chord& chord, double at, int eighths)
+{
+    std::vector<int> up;
+    for (int octave : {-12, 0})
+        for (int tone : chord.tones)
+            up.push_back(tone + octave);
+    const std::vector<int> pattern{0, 2, 3, 5, 4, 3, 2, 1};
+    for (int e = 0; e < eighths; ++e) {
+        const int index = pattern[static_cast<std::size_t>(e % 8)] % static_cast<int>(up.size());
+        const double level = (e % 2 == 0 ? 0.9 : 0.7) * rng.Uniform(0.85, 1.0);
+        const double when = at + e * 0.5 * Beat + Nudge(rng);
+        bus.Add(when, Harp(up[static_cast<std::size_t>(index)], level), 0.5, -0.25, 0.4);
+    }
+}
+
+// Soft chords on the "and" of beats two and four, the marimba answering the music box.
+void PlayComping(LoopBus& bus, Rng& rng, const Chord& chord, double at)
+{
+    for (double off = 1.5; off < chord.beats; off += 2.0)
+        for (std::size_t t = 1; t < chord.tones.size(); ++t) {
+            const double when = at + off * Beat + Nudge(rng);
+            bus.Add(when, Marimba(chord.tones[t], 0.5), 0.22, -0.3, 0.3);
+        }
+}
+
 void PlayHarmony(LoopBus& bus, Rng& rng, const Bar& bar, double start, bool lastBar)
 {
     double beat = 0.0;
@@ -71,53 +121,15 @@ void PlayHarmony(LoopBus& bus, Rng& rng, const Bar& bar, double start, bool last
         const double at = start + beat * Beat;
         for (int tone : chord.tones)
             bus.Add(at, PadVoice(PadRegister(tone), 1.0, chord.beats * Beat), 0.075, 0.35);
-
-        const int root = BassRegister(chord.tones[0]);
-        int fifth = BassRegister(chord.tones[2]);
-        if (fifth > root)
-            fifth -= 12;
-        struct Step {
-            double beat, length;
-            int note;
-            double level;
-        };
-        std::vector<Step> line;
-        if (bar.section == Section::Theme)
-            line = {{0, 2, root, 0.9}, {2, 2, fifth, 0.75}};
-        else if (chord.beats == 4.0)
-            line = {{0, 1.5, root, 0.9}, {1.5, 0.5, root, 0.6}, {2, 1, fifth, 0.75}, {3, 1, root, 0.7}};
-        else
-            line = {{0, 1.5, root, 0.9}, {1.5, 0.5, fifth, 0.65}};
-        for (const Step& s : line) {
-            const double when = at + s.beat * Beat + Nudge(rng);
-            bus.Add(when, Bass(s.note, s.level, s.length * Beat * 0.92), 0.5, 0.0, 0.05);
-        }
-
-        // Harp arpeggios climb through the chord in eighths; the last bar lets them go
-        // half-way, so the return to the sparse opening is not a cliff.
-        if ((bar.section == Section::Variation || bar.section == Section::Return) && !(lastBar && beat > 0.0)) {
-            std::vector<int> up;
-            for (int octave : {-12, 0})
-                for (int tone : chord.tones)
-                    up.push_back(tone + octave);
-            const std::vector<int> pattern{0, 2, 3, 5, 4, 3, 2, 1};
+        PlayBass(bus, rng, bar.section, chord, at);
+        // The last bar lets the harp go only half-way, so the return to the sparse
+        // opening is not a cliff.
+        if (bar.section == Section::Variation || bar.section == Section::Return) {
             const auto eighths = static_cast<int>(chord.beats * 2.0);
-            for (int e = 0; e < eighths && (!lastBar || e < 4); ++e) {
-                const int index = pattern[static_cast<std::size_t>(e % 8)] % static_cast<int>(up.size());
-                const double level = (e % 2 == 0 ? 0.9 : 0.7) * rng.Uniform(0.85, 1.0);
-                const double when = at + e * 0.5 * Beat + Nudge(rng);
-                bus.Add(when, Harp(up[static_cast<std::size_t>(index)], level), 0.5, -0.25, 0.4);
-            }
+            PlayHarp(bus, rng, chord, at, lastBar ? std::max(0, 4 - static_cast<int>(beat * 2.0)) : eighths);
         }
-
-        // In the bridge the marimba answers the music box with soft off-beat chords.
-        if (bar.section == Section::Bridge) {
-            for (double off = 0.5; off < chord.beats; off += 2.0)
-                for (std::size_t t = 1; t < chord.tones.size(); ++t) {
-                    const double when = at + (off + 1.0) * Beat + Nudge(rng);
-                    bus.Add(when, Marimba(chord.tones[t], 0.5), 0.22, -0.3, 0.3);
-                }
-        }
+        if (bar.section == Section::Bridge)
+            PlayComping(bus, rng, chord, at);
         beat += chord.beats;
     }
 }
