@@ -33,3 +33,12 @@ clean:
 contact-sheet:
 	@bash tools/install-deps.sh assets
 	bash tools/contact-sheet.sh
+
+.PHONY: screenshots
+# Screenshots for the README, from the real program in a private X server.
+screenshots: build
+	bash tools/screenshots.sh $(BUILD)
+
+# The Debian package, written to $(BUILD)/lagunov_VERSION_ARCH.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB

@@ -91,9 +91,12 @@ class Picture:
         start = (y * self.width + x) * 3
         return self.rgb[start:start + width * 3]
 
-    def save_png(self, path):
-        subprocess.run(["convert", "-size", f"{self.width}x{self.height}", "-depth", "8", "rgb:-",
-                        "-strip", "-define", "png:compression-level=9", path],
+    def save_png(self, path, palette=False):
+        """Saves as PNG; with palette, in 256 dithered colours, half the size for the eye's
+        purposes."""
+        reduce = ["-dither", "FloydSteinberg", "-colors", "256"] if palette else []
+        subprocess.run(["convert", "-size", f"{self.width}x{self.height}", "-depth", "8", "rgb:-", *reduce,
+                        "-strip", "-define", "png:compression-level=9", ("PNG8:" if palette else "") + path],
                        input=self.rgb, check=True)
 
 
