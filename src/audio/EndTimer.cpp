@@ -44,7 +44,10 @@ void EndTimer::Run()
         }
         const auto next = due.begin();
         if (next->first > Clock::now()) {
-            changed.wait_until(lock, next->first);
+            // A copy: wait_until reads the time again after waking, and a Cancel meanwhile may
+            // have erased the entry.
+            const Clock::time_point when = next->first;
+            changed.wait_until(lock, when);
             continue;
         }
         auto work = std::move(next->second.second);
