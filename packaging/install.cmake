@@ -22,6 +22,7 @@ set(CPACK_PACKAGE_CONTACT "The Lagunov team <lagunov@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Picture quiz journey and encyclopedia for children, in Czech")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # Every library the program links (the package test checks this against the binary), the
 # X platform plugin Qt loads at run time, and the fonts the screens letter with.
