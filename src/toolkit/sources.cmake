@@ -4,9 +4,11 @@ list(APPEND LAGUNOV_RULES_SOURCES
   src/toolkit/Timer.cpp
 )
 list(APPEND LAGUNOV_SOURCES
+  src/toolkit/Align.cpp
   src/toolkit/Form.cpp
   src/toolkit/Fonts.cpp
   src/toolkit/Label.cpp
+  src/toolkit/MenuItem.cpp
   src/toolkit/MessageBoxReport.cpp
   src/toolkit/Panel.cpp
   src/toolkit/QtClock.cpp
