@@ -125,9 +125,8 @@ class LagunovTestCase(unittest.TestCase):
         self.program.click_screen(rect)
 
     def click_menu_bar(self, index):
-        items = self.program.menu_bar_items()
-        self.assertEqual(len(items), 2, f"expected the menu bar to read Hra and O nás, found {len(items)} captions")
-        self.x.click(*items[index])
+        # "Hra" and "O nás"
+        self.x.click(*self.program.menu_bar_items(2)[index])
 
     def choose_from_popup(self, index):
         """Clicks the index-th item (by its caption) of the pop-up menu that is open."""

@@ -163,8 +163,10 @@ class Program:
     def __init__(self, x, command, workdir):
         self.x, self.workdir = x, workdir
         env = dict(x.env, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy")
+        # A file, not a pipe: nobody reads the program's messages while it runs.
+        self.messages = tempfile.TemporaryFile()
         self.process = subprocess.Popen(command, cwd=workdir, env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE, start_new_session=True)
+                                        stderr=self.messages, start_new_session=True)
         self.window = poll(self._main_window, 30, what="the window titled Lagunov")
         poll(self._settled, 10, what="the window to settle")
         self.window_x, self.window_y, width, height = x.geometry(self.window)
@@ -177,8 +179,9 @@ class Program:
 
     def _main_window(self):
         if self.process.poll() is not None:
+            self.messages.seek(0)
             raise AssertionError(f"program ended early with status {self.process.returncode}: "
-                                 f"{self.process.stderr.read().decode(errors='replace')}")
+                                 f"{self.messages.read().decode(errors='replace')}")
         windows = self.x.visible_windows("Lagunov")
         big = [w for w in windows if self.x.geometry(w)[2] == CLIENT_SIZE[0]]
         return big[0] if big else None
@@ -203,13 +206,18 @@ class Program:
         left, top, width, height = rect
         self.x.click(*self.screen_point(left + width // 2, top + height // 2))
 
-    def menu_bar_items(self):
-        """Centres of the menu bar's captions, read once from the screen while the bar is enabled."""
+    def menu_bar_items(self, count):
+        """Centres of the menu bar's count captions, read from the screen once the bar shows
+        them all, and kept: a disabled bar greys its captions out."""
         if self.menu_items is None:
-            frame = self.x.screenshot()
             rect = (self.window_x, self.window_y + 2, CLIENT_SIZE[0], self.menu_bar_height - 4)
             centre_y = self.window_y + self.menu_bar_height // 2
-            self.menu_items = [(x, centre_y) for x in dark_runs(frame, rect, across=True, gap=10)]
+
+            def captions():
+                found = dark_runs(self.x.screenshot(), rect, across=True, gap=10)
+                return found if len(found) == count else None
+
+            self.menu_items = [(x, centre_y) for x in poll(captions, 5, what=f"{count} menu bar captions")]
         return self.menu_items
 
     def open_popup(self):
@@ -237,4 +245,4 @@ class Program:
             except subprocess.TimeoutExpired:
                 os.killpg(self.process.pid, signal.SIGKILL)
                 self.process.wait()
-        self.process.stderr.close()
+        self.messages.close()
