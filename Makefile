@@ -42,3 +42,24 @@ screenshots: build
 # The Debian package, written to $(BUILD)/lagunov_VERSION_ARCH.deb.
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# The program against its floor program: start-up, chapter change, end screen, idle, memory;
+# and the picture decoders. Release build of its own; prints one table at the end.
+bench:
+	@bash tools/install-deps.sh build bench
+	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAGUNOV_BENCH=ON -DLAGUNOV_TESTS=OFF >/dev/null
+	@cmake --build build-bench -j $(JOBS)
+	python3 tools/bench-app.py build-bench
+
+# A thousand random journeys under AddressSanitizer (with LeakSanitizer) and UBSan.
+SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SOAK_JOURNEYS ?= 1000
+soak:
+	@bash tools/install-deps.sh build test
+	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_C_FLAGS=-O1 -g $(SANITIZE)" \
+	  "-DCMAKE_CXX_FLAGS=-O1 -g $(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" >/dev/null
+	@cmake --build build-asan -j $(JOBS) --target robustness_tests
+	cd build-asan && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy LAGUNOV_SOURCE_DIR=$(CURDIR) \
+	  LAGUNOV_JOURNEYS=$(SOAK_JOURNEYS) ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/robustness/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
+	  tests/robustness_tests --gtest_filter='LongPlay.*'
