@@ -1,7 +1,7 @@
 #include "audio/MediaPlayer.h"
 
 #include "audio/FakeAudioBackend.h"
-#include "audio/ManualDispatcher.h"
+#include "support/ManualDispatcher.h"
 #include "support/RecordingErrorReport.h"
 #include "toolkit/Exceptions.h"
 
@@ -36,7 +36,7 @@ struct PlayerFixture : ::testing::Test {
     }
 
     // Delivers everything queued, as the event loop would between handlers.
-    void Events() { dispatcher.RunAll(); }
+    void Events() { dispatcher.RunPending(); }
 };
 
 struct NoticeCase {

@@ -3,7 +3,7 @@
 #include "audio/MediaPlayer.h"
 
 #include "audio/FakeAudioBackend.h"
-#include "audio/ManualDispatcher.h"
+#include "support/ManualDispatcher.h"
 #include "support/RecordingErrorReport.h"
 #include "toolkit/Exceptions.h"
 
@@ -49,13 +49,13 @@ struct MusicLoop : ::testing::Test {
             }
             switchedOn = !switchedOn;
         });
-        dispatcher.RunAll();
+        dispatcher.RunPending();
     }
 
     void PieceEnds()
     {
         backend.Last().ReachEnd();
-        dispatcher.RunAll();
+        dispatcher.RunPending();
     }
 
     long Plays() const
@@ -68,7 +68,7 @@ struct MusicLoop : ::testing::Test {
 TEST_F(MusicLoop, EachEndStartsThePieceAgainFromItsBeginning)
 {
     Start();
-    dispatcher.RunAll();
+    dispatcher.RunPending();
     for (int i = 0; i < 3; ++i)
         PieceEnds();
     EXPECT_EQ(Plays(), 4);
@@ -86,7 +86,7 @@ TEST_F(MusicLoop, SwitchedOffItStaysOffUntilSwitchedOnThenStartsFromTheBeginning
     Switch();
     // The aborted notice and a report that raced the stop must not restart it.
     backend.Last().FireLateReport(2);
-    dispatcher.RunAll();
+    dispatcher.RunPending();
     EXPECT_FALSE(backend.Last().playing);
     EXPECT_EQ(Plays(), 3);
 

@@ -1,7 +1,7 @@
 #include "audio/PlayEffect.h"
 
 #include "audio/FakeAudioBackend.h"
-#include "audio/ManualDispatcher.h"
+#include "support/ManualDispatcher.h"
 #include "audio/MediaPlayer.h"
 #include "toolkit/Exceptions.h"
 

@@ -5,7 +5,7 @@
 #include "audio/SdlAudioBackend.h"
 #include "audio/SilentAudioBackend.h"
 
-#include "audio/ManualDispatcher.h"
+#include "support/ManualDispatcher.h"
 #include "audio/TestSounds.h"
 #include "toolkit/Exceptions.h"
 
@@ -247,7 +247,7 @@ TEST(RealMixer, HaltingOrReplacingAPlayIsNeverReportedAsItsEnd)
 
     ASSERT_TRUE(dispatcher.RunUntil([&] { return timed.notices.size() >= 3; }, 5s));
     std::this_thread::sleep_for(400ms);
-    dispatcher.RunAll();
+    dispatcher.RunPending();
     EXPECT_EQ(timed.notices, (std::vector<TMPNotifyValues>{nvAborted, nvAborted, nvSuccessful}));
     // The success is the second file's own end, not an echo of a halt.
     ASSERT_TRUE(timed.endedAfter);

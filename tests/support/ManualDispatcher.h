@@ -2,11 +2,13 @@
 
 #include "toolkit/Dispatcher.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
 
-// Holds posted work until the test runs it, as the event loop would after a handler returns.
+// An event queue the test drains by hand. Posting is safe from any thread, as the real one's is.
 class ManualDispatcher : public tk::Dispatcher {
 public:
     void Post(std::function<void()> work) override
@@ -15,31 +17,51 @@ public:
         queue.push_back(std::move(work));
     }
 
-    // Runs everything posted so far, and whatever that posts in turn.
-    int RunPending()
-    {
-        int ran = 0;
-        for (;;) {
-            std::function<void()> work;
-            {
-                std::lock_guard lock(mutex);
-                if (queue.empty())
-                    return ran;
-                work = std::move(queue.front());
-                queue.pop_front();
-            }
-            work();
-            ++ran;
-        }
-    }
-
-    std::size_t Pending()
+    std::size_t Pending() const
     {
         std::lock_guard lock(mutex);
         return queue.size();
     }
 
+    // Runs queued work, and work it queues, until the queue is empty. Returns how many ran.
+    int RunPending()
+    {
+        int ran = 0;
+        while (RunOne())
+            ++ran;
+        return ran;
+    }
+
+    // Runs events as they come until done() holds or the time is up; false on time-out.
+    template <class Done>
+    bool RunUntil(Done done, std::chrono::milliseconds limit)
+    {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (!RunOne()) {
+                if (std::chrono::steady_clock::now() > until)
+                    return false;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
+        return true;
+    }
+
 private:
-    std::mutex mutex;
+    bool RunOne()
+    {
+        std::function<void()> work;
+        {
+            std::lock_guard lock(mutex);
+            if (queue.empty())
+                return false;
+            work = std::move(queue.front());
+            queue.pop_front();
+        }
+        work();
+        return true;
+    }
+
+    mutable std::mutex mutex;
     std::deque<std::function<void()>> queue;
 };
