@@ -4,6 +4,7 @@
 #include "toolkit/Exceptions.h"
 
 #include <bit>
+#include <cstdint>
 #include <csetjmp>
 #include <cstring>
 #include <string>
@@ -52,7 +53,6 @@ struct Decoder {
     png_uint_32 width = 0;
     png_uint_32 height = 0;
     bool hasAlpha = false;
-    bool interlaced = false;
     std::size_t rowBytes = 0;
 
     explicit Decoder(std::span<const unsigned char> data)
@@ -85,13 +85,12 @@ bool ReadHeader(Decoder& d)
     png_read_info(d.png, d.info);
     int depth = 0;
     int colorType = 0;
-    int interlace = 0;
-    png_get_IHDR(d.png, d.info, &d.width, &d.height, &depth, &colorType, &interlace, nullptr, nullptr);
-    d.interlaced = interlace != PNG_INTERLACE_NONE;
+    png_get_IHDR(d.png, d.info, &d.width, &d.height, &depth, &colorType, nullptr, nullptr, nullptr);
     const bool hasTrns = png_get_valid(d.png, d.info, PNG_INFO_tRNS) != 0;
     d.hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || hasTrns;
 
-    // Whatever the file holds comes out as 8-bit B, G, R, A in memory: a QRgb on this machine.
+    // Whatever the file holds comes out as 8-bit channels: R, G, B, A in memory when it has
+    // alpha, for one SIMD pass of Qt's to premultiply; otherwise as an opaque QRgb.
     if (colorType == PNG_COLOR_TYPE_PALETTE)
         png_set_palette_to_rgb(d.png);
     if ((colorType & PNG_COLOR_MASK_COLOR) == 0) {
@@ -103,14 +102,13 @@ bool ReadHeader(Decoder& d)
         png_set_tRNS_to_alpha(d.png);
     if (depth == 16)
         png_set_scale_16(d.png);
-    if constexpr (std::endian::native == std::endian::little) {
-        png_set_bgr(d.png);
-        if (!d.hasAlpha)
+    if (!d.hasAlpha) {
+        if constexpr (std::endian::native == std::endian::little) {
+            png_set_bgr(d.png);
             png_set_filler(d.png, 0xff, PNG_FILLER_AFTER);
-    } else {
-        png_set_swap_alpha(d.png);
-        if (!d.hasAlpha)
+        } else {
             png_set_filler(d.png, 0xff, PNG_FILLER_BEFORE);
+        }
     }
     png_set_interlace_handling(d.png);
     png_read_update_info(d.png, d.info);
@@ -118,36 +116,24 @@ bool ReadHeader(Decoder& d)
     return true;
 }
 
-// Premultiplies one row in place while it is still in the cache; tells whether it was opaque.
-bool PremultiplyRow(QRgb* row, png_uint_32 width)
-{
-    unsigned alphas = 0xff;
-    for (png_uint_32 x = 0; x < width; ++x) {
-        const QRgb pixel = row[x];
-        const unsigned alpha = qAlpha(pixel);
-        alphas &= alpha;
-        if (alpha != 0xff)
-            row[x] = alpha ? qPremultiply(pixel) : 0;
-    }
-    return alphas == 0xff;
-}
-
-bool ReadPixels(Decoder& d, png_bytepp rows, bool& opaque)
+bool ReadPixels(Decoder& d, png_bytepp rows)
 {
     if (setjmp(png_jmpbuf(d.png)))
         return false;
-    if (d.interlaced) {
-        png_read_image(d.png, rows);
-    } else {
-        // Row by row, so the alpha pass finds each row still in the cache.
-        for (png_uint_32 y = 0; y < d.height; ++y) {
-            png_read_row(d.png, rows[y], nullptr);
-            if (d.hasAlpha && !PremultiplyRow(reinterpret_cast<QRgb*>(rows[y]), d.width))
-                opaque = false;
-        }
-    }
+    png_read_image(d.png, rows);
     png_read_end(d.png, nullptr);
     return true;
+}
+
+bool IsOpaque(const QImage& rgba)
+{
+    std::uint32_t all = 0xffffffffu;
+    const auto* pixel = reinterpret_cast<const std::uint32_t*>(rgba.constBits());
+    const std::size_t count = std::size_t(rgba.width()) * std::size_t(rgba.height());
+    for (std::size_t i = 0; i < count; ++i)
+        all &= pixel[i];
+    const unsigned alpha = std::endian::native == std::endian::little ? all >> 24 : all & 0xff;
+    return alpha == 0xff;
 }
 
 } // namespace
@@ -164,8 +150,7 @@ QImage DecodePng(std::span<const unsigned char> data)
     if (d.rowBytes != std::size_t(d.width) * 4)
         throw tk::EPNGError("The PNG picture has a pixel layout the program cannot show");
 
-    QImage picture(int(d.width), int(d.height),
-                   d.hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage picture(int(d.width), int(d.height), d.hasAlpha ? QImage::Format_RGBA8888 : QImage::Format_RGB32);
     if (picture.isNull())
         throw tk::EInvalidPicture("Not enough memory for a picture of " + std::to_string(d.width) +
                                   " x " + std::to_string(d.height) + " pixels");
@@ -173,16 +158,10 @@ QImage DecodePng(std::span<const unsigned char> data)
     for (png_uint_32 y = 0; y < d.height; ++y)
         rows[y] = picture.scanLine(int(y));
 
-    bool opaque = true;
-    if (!ReadPixels(d, rows.data(), opaque))
+    if (!ReadPixels(d, rows.data()))
         d.Fail();
-    if (d.hasAlpha && d.interlaced) {
-        for (png_uint_32 y = 0; y < d.height; ++y)
-            if (!PremultiplyRow(reinterpret_cast<QRgb*>(rows[y]), d.width))
-                opaque = false;
-    }
     // Every pixel opaque: the picture paints as a plain copy instead of a blend.
-    if (d.hasAlpha && opaque)
-        picture.reinterpretAsFormat(QImage::Format_RGB32);
+    if (d.hasAlpha)
+        picture.convertTo(IsOpaque(picture) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     return picture;
 }
