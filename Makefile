@@ -25,6 +25,9 @@ test: build
 assets:
 	@bash tools/install-deps.sh build assets
 	bash tools/render-assets.sh
+	cd tools/art/answers && ./check.py
+	cd tools/art/encyclopedia && ./check.py
+	cd tools/art/board && ./check_path.py ../../../src/pictures/builtin/game-background.jpg ../../../src/pictures/builtin/start-background.jpg
 	bash tools/sound/make-sounds.sh
 
 clean:
