@@ -10,6 +10,7 @@
 // benchmarks named "<kind>/<decoder>", the ratios taken against the decoder named "bare".
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    using ConsoleReporter::ConsoleReporter;
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
