@@ -66,3 +66,8 @@ soak:
 	  LAGUNOV_JOURNEYS=$(SOAK_JOURNEYS) ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/robustness/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
 	  tests/robustness_tests --gtest_filter='LongPlay.*'
+
+# The picture decoders under libFuzzer with ASan and UBSan, FUZZ_SECONDS each.
+fuzz:
+	@bash tools/install-deps.sh build fuzz
+	bash fuzz/run.sh $(FUZZ_SECONDS)
