@@ -66,11 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"WrongTenthOnPlaceOneMeetsBothEnds", "wwwwcwcww" "w", 0, {136, 40, 2}, true, joLost}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(JourneyPlay, StartRequestsComeInOrder)
-{
+struct JourneyPlay : ::testing::Test {
     TestClock clock;
     FakeJourneyScreen screen;
-    Journey journey(screen, clock);
+    Journey journey{screen, clock};
+};
+
+TEST_F(JourneyPlay, StartRequestsComeInOrder)
+{
     journey.StartJourney();
     EXPECT_EQ(screen.requests, (std::vector<std::string>{"caption 4. kapitola, Baloun probouzí ducha", "pictures 1",
                                                          "move 448,96", "turn 1", "face 1"}));
@@ -83,11 +86,8 @@ TEST(JourneyPlay, StartRequestsComeInOrder)
     EXPECT_TRUE(journey.TimerTime.Enabled());
 }
 
-TEST(JourneyPlay, CorrectAnswerMovesThenSoundsThenShowsNextChapter)
+TEST_F(JourneyPlay, CorrectAnswerMovesThenSoundsThenShowsNextChapter)
 {
-    TestClock clock;
-    FakeJourneyScreen screen;
-    Journey journey(screen, clock);
     journey.StartJourney();
     screen.requests.clear();
     journey.CheckAnswer(1);
@@ -99,23 +99,17 @@ TEST(JourneyPlay, CorrectAnswerMovesThenSoundsThenShowsNextChapter)
                                                          "caption 12. kapitola, Setkání s maličkou vílou", "pictures 3"}));
 }
 
-TEST(JourneyPlay, SoundsOffPlaysNoAnswerSound)
+TEST_F(JourneyPlay, SoundsOffPlaysNoAnswerSound)
 {
-    TestClock clock;
-    FakeJourneyScreen screen;
     screen.soundsOn = false;
-    Journey journey(screen, clock);
     journey.StartJourney();
     journey.CheckAnswer(1);
     journey.CheckAnswer(1);
     EXPECT_EQ(screen.Count("applause") + screen.Count("cartoon"), 0);
 }
 
-TEST(JourneyPlay, EndingAnswerStopsCountdownHidesHandsOverThenShowsEnd)
+TEST_F(JourneyPlay, EndingAnswerStopsCountdownHidesHandsOverThenShowsEnd)
 {
-    TestClock clock;
-    FakeJourneyScreen screen;
-    Journey journey(screen, clock);
     journey.StartJourney();
     for (int chapter = 1; chapter <= 9; ++chapter)
         journey.CheckAnswer(CorrectAnswers[chapter - 1]);
@@ -127,11 +121,8 @@ TEST(JourneyPlay, EndingAnswerStopsCountdownHidesHandsOverThenShowsEnd)
     EXPECT_TRUE(journey.TimerTime.Enabled());
 }
 
-TEST(JourneyPlay, FailingAnswerSoundLeavesFigureMovedAndChapterToAnswerAgain)
+TEST_F(JourneyPlay, FailingAnswerSoundLeavesFigureMovedAndChapterToAnswerAgain)
 {
-    TestClock clock;
-    FakeJourneyScreen screen;
-    Journey journey(screen, clock);
     journey.StartJourney();
     screen.failOn = "applause";
     EXPECT_THROW(journey.CheckAnswer(1), tk::EFOpenError);
@@ -148,11 +139,8 @@ TEST(JourneyPlay, FailingAnswerSoundLeavesFigureMovedAndChapterToAnswerAgain)
     EXPECT_EQ(journey.Chapter, 2);
 }
 
-TEST(JourneyPlay, FailingSoundsCanCarryThePlaceBeyondTheTablesWithoutMovingTheFigure)
+TEST_F(JourneyPlay, FailingSoundsCanCarryThePlaceBeyondTheTablesWithoutMovingTheFigure)
 {
-    TestClock clock;
-    FakeJourneyScreen screen;
-    Journey journey(screen, clock);
     journey.StartJourney();
     screen.failOn = "cartoon";
     for (int i = 0; i < 7; ++i)
@@ -166,11 +154,8 @@ TEST(JourneyPlay, FailingSoundsCanCarryThePlaceBeyondTheTablesWithoutMovingTheFi
     EXPECT_EQ(screen.outcomes[0].outcome, joLost);
 }
 
-TEST(JourneyPlay, FailingPictureLeavesChapterAdvancedAndCaptionShown)
+TEST_F(JourneyPlay, FailingPictureLeavesChapterAdvancedAndCaptionShown)
 {
-    TestClock clock;
-    FakeJourneyScreen screen;
-    Journey journey(screen, clock);
     journey.StartJourney();
     screen.failOn = "pictures 2";
     EXPECT_THROW(journey.CheckAnswer(1), tk::EFOpenError);
@@ -179,11 +164,8 @@ TEST(JourneyPlay, FailingPictureLeavesChapterAdvancedAndCaptionShown)
     EXPECT_EQ(screen.requests.at(screen.requests.size() - 2), "caption 8. kapitola, Klíč na začátku cesty");
 }
 
-TEST(JourneyPlay, FailingFirstPictureAtStartLeavesTimersAndStateReset)
+TEST_F(JourneyPlay, FailingFirstPictureAtStartLeavesTimersAndStateReset)
 {
-    TestClock clock;
-    FakeJourneyScreen screen;
-    Journey journey(screen, clock);
     screen.failOn = "pictures 1";
     EXPECT_THROW(journey.StartJourney(), tk::EFOpenError);
     EXPECT_TRUE(journey.Timer.Enabled());
@@ -193,11 +175,8 @@ TEST(JourneyPlay, FailingFirstPictureAtStartLeavesTimersAndStateReset)
     EXPECT_EQ(screen.Count("move 448,96"), 0);
 }
 
-TEST(JourneyPlay, LeavingInChapterFiveAndStartingAgainBeginsAfresh)
+TEST_F(JourneyPlay, LeavingInChapterFiveAndStartingAgainBeginsAfresh)
 {
-    TestClock clock;
-    FakeJourneyScreen screen;
-    Journey journey(screen, clock);
     journey.StartJourney();
     for (int chapter = 1; chapter <= 4; ++chapter)
         journey.CheckAnswer(chapter % 2 ? CorrectAnswers[chapter - 1] : CorrectAnswers[chapter - 1] % 3 + 1);
