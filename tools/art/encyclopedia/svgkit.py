@@ -1,15 +1,15 @@
 """SVG writing helpers for the encyclopedia pictures: shared gradients, outlined
 shapes and lettering measured from the Lato font files, so that labels can be
 sized to their buttons and text lines checked against their column."""
+import os
 import struct
+import sys
 from xml.sax.saxutils import escape
 
-INK = '#2b1d3a'
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.svgdoc import INK, GradientDoc, num  # noqa: E402,F401
+
 FONT_DIR = '/usr/share/fonts/truetype/lato'
-
-
-def num(v):
-    return f'{v:.2f}'.rstrip('0').rstrip('.')
 
 
 class Font:
@@ -77,54 +77,15 @@ REGULAR = Font(f'{FONT_DIR}/Lato-Regular.ttf')
 BLACK = Font(f'{FONT_DIR}/Lato-Black.ttf')
 
 
-class Doc:
-    """Collects the gradients a picture uses, so each is written once."""
-
-    def __init__(self):
-        self.defs = []
-        self.ids = {}
-
-    def _define(self, key, make):
-        if key not in self.ids:
-            gid = f'g{len(self.ids)}'
-            self.ids[key] = gid
-            self.defs.append(make(gid))
-        return f'url(#{self.ids[key]})'
-
-    @staticmethod
-    def _stops(stops):
-        out = []
-        for stop in stops:
-            alpha = stop[2] if len(stop) > 2 else 1
-            out.append(f'<stop offset="{num(stop[0])}" stop-color="{stop[1]}" stop-opacity="{num(alpha)}"/>')
-        return ''.join(out)
-
-    def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
-        key = ('l', tuple(map(tuple, stops)), x1, y1, x2, y2)
-        return self._define(key, lambda gid: (
-            f'<linearGradient id="{gid}" x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" y2="{num(y2)}">'
-            f'{self._stops(stops)}</linearGradient>'))
-
-    def radial(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
-        fx = cx if fx is None else fx
-        fy = cy if fy is None else fy
-        key = ('r', tuple(map(tuple, stops)), cx, cy, r, fx, fy)
-        return self._define(key, lambda gid: (
-            f'<radialGradient id="{gid}" cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" '
-            f'fx="{num(fx)}" fy="{num(fy)}">{self._stops(stops)}</radialGradient>'))
+class Doc(GradientDoc):
+    """The encyclopedia pictures' gradients and clip paths, each written once."""
 
     def shade(self, light, dark):
         """Light from the upper left: the lighter tone there, the darker at the lower right."""
         return self.linear([(0, light), (1, dark)], 0.15, 0, 0.85, 1)
 
-    def vertical(self, top, bottom):
-        return self.linear([(0, top), (1, bottom)])
-
     def across(self, left, right):
         return self.linear([(0, left), (1, right)], 0, 0, 1, 0)
-
-    def glow(self, color, alpha=0.4):
-        return self.radial([(0, color, alpha), (1, color, 0)])
 
     def ball(self, light, mid, dark):
         return self.radial([(0, light), (0.55, mid), (1, dark)], 0.38, 0.34, 0.7)
