@@ -2,68 +2,17 @@
 """Checks the rendered answer pictures: size and encoding, a fully opaque scene, and a shadow
 whose alpha is about 0.5 at the scene's edge and fades to nothing towards the picture's edge.
 Run from this folder after rendering; exits non-zero and names every fault it finds."""
-import struct
+import os
 import sys
-import zlib
 
 sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 
+from common.pixels import read_png  # noqa: E402
 from generate import HEIGHT, LEFT, RADIUS, TOP, WIDTH  # noqa: E402
 from landscape import H, W  # noqa: E402
 
 ROOT = '../../..'
-ADAM7 = [(0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4), (1, 0, 2, 2), (0, 1, 1, 2)]
-
-
-def read_png(path):
-    """Decodes an 8-bit RGBA PNG, interlaced or not, into rows of alpha values."""
-    with open(path, 'rb') as f:
-        data = f.read()
-    if data[:8] != b'\x89PNG\r\n\x1a\n':
-        raise ValueError('not a PNG')
-    pos, idat, header = 8, b'', None
-    while pos < len(data):
-        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
-        chunk = data[pos + 8:pos + 8 + length]
-        if kind == b'IHDR':
-            header = struct.unpack('>IIBBBBB', chunk)
-        elif kind == b'IDAT':
-            idat += chunk
-        pos += 12 + length
-    width, height, depth, colour, _, _, interlace = header
-    if (depth, colour) != (8, 6):
-        raise ValueError(f'bit depth {depth}, colour type {colour}: not 8-bit RGBA')
-    raw = zlib.decompress(idat)
-    alpha = [[0] * width for _ in range(height)]
-    passes = ADAM7 if interlace else [(0, 0, 1, 1)]
-    offset = 0
-    for x0, y0, dx, dy in passes:
-        cols = len(range(x0, width, dx))
-        rows = range(y0, height, dy)
-        if cols == 0 or len(rows) == 0:
-            continue
-        stride = cols * 4
-        prev = bytearray(stride)
-        for y in rows:
-            kind, line = raw[offset], bytearray(raw[offset + 1:offset + 1 + stride])
-            offset += 1 + stride
-            for i in range(stride):
-                a = line[i - 4] if i >= 4 else 0
-                b = prev[i]
-                c = prev[i - 4] if i >= 4 else 0
-                if kind == 1:
-                    line[i] = (line[i] + a) & 255
-                elif kind == 2:
-                    line[i] = (line[i] + b) & 255
-                elif kind == 3:
-                    line[i] = (line[i] + (a + b) // 2) & 255
-                elif kind == 4:
-                    pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
-                    line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-            for k, x in enumerate(range(x0, width, dx)):
-                alpha[y][x] = line[k * 4 + 3]
-            prev = line
-    return width, height, interlace, alpha
 
 
 def faults_of(alpha):
@@ -102,12 +51,15 @@ def main():
         rows = [r.rstrip('\n').split('\t') for r in manifest if r.strip() and not r.startswith('#')]
     for source, output, fmt, width, height in rows:
         try:
-            w, h, interlace, alpha = read_png(f'{ROOT}/{output}')
+            picture = read_png(f'{ROOT}/{output}')
+            if picture.channels != 4:
+                raise ValueError('no alpha channel: not 8-bit RGBA')
         except (OSError, ValueError) as err:
             print(f'{output}: {err}')
             failures += 1
             continue
-        faults = faults_of(alpha)
+        faults = faults_of(picture.plane(3))
+        w, h, interlace = picture.width, picture.height, picture.interlaced
         if (w, h) != (int(width), int(height)):
             faults.append(f'{w} x {h}, not {width} x {height}')
         if bool(interlace) != (fmt == 'png-interlaced'):

@@ -4,11 +4,13 @@ button filling every topic click area of the menu to within a few pixels of
 its edges, and a red back disc under the back click area of the menu and of
 every page. Run from this folder after rendering; exits non-zero and names
 every fault it finds."""
-import subprocess
+import os
 import sys
 
 sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 
+from common.pixels import read_jpeg  # noqa: E402
 from generate import MENU_BACK, MENU_SPOTS, PAGE_BACK  # noqa: E402
 
 ROOT = '../../..'
@@ -19,27 +21,14 @@ class Picture:
     def __init__(self, path):
         with open(path, 'rb') as f:
             self.jpeg = f.read()
-        ppm = subprocess.run(['djpeg', '-pnm', path], check=True, capture_output=True).stdout
-        fields, pos = [], 0
-        while len(fields) < 4:
-            while ppm[pos:pos + 1].isspace():
-                pos += 1
-            end = pos
-            while not ppm[end:end + 1].isspace():
-                end += 1
-            fields.append(ppm[pos:end])
-            pos = end
-        if fields[0] != b'P6':
-            raise ValueError(f'{path}: not a colour picture')
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.data = ppm[pos + 1:]
+        self.raster = read_jpeg(path)
+        self.width, self.height = self.raster.width, self.raster.height
 
     def progressive(self):
         return b'\xff\xc2' in self.jpeg[:4096]
 
     def at(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.data[i:i + 3])
+        return self.raster.rgb(x, y)
 
 
 def luma(c):
