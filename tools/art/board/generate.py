@@ -4,14 +4,19 @@ start-board.svg (bushy rocks below). Both share one serpent path, built so
 that both foot points of every place (foot-points.tsv) lie well inside that
 place's segment."""
 import math
+import os
 import random
+import sys
+
+sys.dont_write_bytecode = True  # keep the art folders free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from common import serpent as body  # noqa: E402
+from common.palette import GREY as HEAD_GREY, PLUM, SEGMENT_COLOURS  # noqa: E402
+from common.serpent import fmt, frange  # noqa: E402
 
 W, H = 1024, 768
-PLUM = "#2b1d3a"
-SEGMENT_COLOURS = ["#e63946", "#f4a261", "#ffd166", "#52b788", "#2a9d8f", "#7b5ea7"]
 HALF_WIDTH = 34.0      # half the serpent's body width
 BULGE = 7.0            # how far each segment's rounded back overlaps the next one
-HEAD_GREY = ("#b8c2cc", "#8f9aa6", "#65707d")   # light, base, dark
 
 
 def read_feet():
@@ -25,90 +30,11 @@ def read_feet():
     return places
 
 
-def mix(hex_colour, other, amount):
-    a = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
-    b = [int(other[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * amount):02x}" for x, y in zip(a, b))
-
-
-def lighter(c):
-    return mix(c, "#ffffff", 0.38)
-
-
-def darker(c):
-    return mix(c, "#2b1d3a", 0.30)
-
-
-def catmull_rom(points, steps=120):
-    """Centripetal Catmull-Rom through points; no loops on uneven spacing."""
-    pts = [(2 * points[0][0] - points[1][0], 2 * points[0][1] - points[1][1])] + points + \
-          [(2 * points[-1][0] - points[-2][0], 2 * points[-1][1] - points[-2][1])]
-    out = []
-    for i in range(1, len(pts) - 2):
-        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
-
-        def knot(t, a, b):
-            return t + math.hypot(b[0] - a[0], b[1] - a[1]) ** 0.5
-
-        t0 = 0.0
-        t1 = knot(t0, p0, p1)
-        t2 = knot(t1, p1, p2)
-        t3 = knot(t2, p2, p3)
-        for k in range(steps):
-            t = t1 + (t2 - t1) * k / steps
-
-            def lerp(a, b, ta, tb):
-                if tb == ta:
-                    return a
-                return ((tb - t) / (tb - ta) * a[0] + (t - ta) / (tb - ta) * b[0],
-                        (tb - t) / (tb - ta) * a[1] + (t - ta) / (tb - ta) * b[1])
-
-            a1 = lerp(p0, p1, t0, t1)
-            a2 = lerp(p1, p2, t1, t2)
-            a3 = lerp(p2, p3, t2, t3)
-            b1 = lerp(a1, a2, t0, t2)
-            b2 = lerp(a2, a3, t1, t3)
-            out.append(lerp(b1, b2, t1, t2))
-    out.append(points[-1])
-    return out
-
-
-class Curve:
-    """The serpent's centre line, measured by arc length s (head end s = 0)."""
+class Curve(body.Curve):
+    """The serpent's centre line, finely sampled (head end s = 0)."""
 
     def __init__(self, points):
-        self.pts = catmull_rom(points)
-        self.s = [0.0]
-        for a, b in zip(self.pts, self.pts[1:]):
-            self.s.append(self.s[-1] + math.hypot(b[0] - a[0], b[1] - a[1]))
-        self.length = self.s[-1]
-
-    def index(self, s):
-        lo, hi = 0, len(self.s) - 1
-        while hi - lo > 1:
-            mid = (lo + hi) // 2
-            if self.s[mid] <= s:
-                lo = mid
-            else:
-                hi = mid
-        return lo
-
-    def frame(self, s):
-        s = min(max(s, 0.0), self.length)
-        i = min(self.index(s), len(self.pts) - 2)
-        a, b = self.pts[i], self.pts[i + 1]
-        seg = self.s[i + 1] - self.s[i]
-        u = (s - self.s[i]) / seg if seg else 0.0
-        p = (a[0] + (b[0] - a[0]) * u, a[1] + (b[1] - a[1]) * u)
-        j0, j1 = max(i - 3, 0), min(i + 4, len(self.pts) - 1)
-        tx, ty = self.pts[j1][0] - self.pts[j0][0], self.pts[j1][1] - self.pts[j0][1]
-        n = math.hypot(tx, ty)
-        tx, ty = tx / n, ty / n
-        return p, (tx, ty), (-ty, tx)
-
-    def at(self, s, t):
-        p, _, n = self.frame(s)
-        return (p[0] + n[0] * t, p[1] + n[1] * t)
+        super().__init__(points, steps=120, reach=(3, 4))
 
     def project(self, q):
         best = min(range(len(self.pts)),
@@ -116,15 +42,6 @@ class Curve:
         s = self.s[best]
         p, _, n = self.frame(s)
         return s, (q[0] - p[0]) * n[0] + (q[1] - p[1]) * n[1]
-
-
-def fmt(points):
-    return " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
-
-
-def frange(a, b, step):
-    count = max(int(abs(b - a) / step), 1)
-    return [a + (b - a) * k / count for k in range(count + 1)]
 
 
 def segment_outline(curve, front, back, bulge_front, bulge_back, hw):
@@ -211,19 +128,9 @@ def serpent(curve, bounds):
         front, back = bounds[i], bounds[i + 1]
         bulge = BULGE if i < len(bounds) - 2 else 4.0
         shape = segment_outline(curve, front, back, 0, bulge, HALF_WIDTH)
-        out.append(f'<polygon points="{fmt(shape)}" fill="{colour}" stroke="{PLUM}" '
-                   f'stroke-width="3" stroke-linejoin="round"/>')
-        # light from the upper left: lit edge on the side whose normal points that way
-        _, _, n = curve.frame((front + back) / 2)
-        lit = 1 if n[0] * -0.6 + n[1] * -0.8 > 0 else -1
-        band = frange(front + BULGE + 6, back - 2, 3)
-        lit_line = [curve.at(s, lit * (HALF_WIDTH - 7.5)) for s in band]
-        shade_line = [curve.at(s, -lit * (HALF_WIDTH - 7)) for s in band]
-        out.append(f'<polyline points="{fmt(lit_line)}" fill="none" stroke="{lighter(colour)}" '
-                   f'stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>')
-        out.append(f'<polyline points="{fmt(shade_line)}" fill="none" stroke="{darker(colour)}" '
-                   f'stroke-width="7" stroke-linecap="round" stroke-linejoin="round" '
-                   f'stroke-opacity="0.8"/>')
+        out.append(body.segment(curve, shape, colour, colour, (front + back) / 2,
+                                frange(front + BULGE + 6, back - 2, 3),
+                                lambda s: (HALF_WIDTH - 7.5, HALF_WIDTH - 7), 0.38, 7))
 
     # neck: grey, overlapping the first segment, then the head on top
     neck = segment_outline(curve, 0, bounds[0], 0, BULGE, HALF_WIDTH * 0.92)
@@ -261,7 +168,6 @@ def head(x, y, angle):
 
 
 def defs():
-    light, base, dark = HEAD_GREY
     return f'''<defs>
   <linearGradient id="water" x1="0" y1="0" x2="0" y2="{H}" gradientUnits="userSpaceOnUse">
     <stop offset="0.15" stop-color="#5fb3e6"/>
@@ -274,21 +180,7 @@ def defs():
     <stop offset="0" stop-color="#fae3ab"/>
     <stop offset="1" stop-color="#f6d58e"/>
   </linearGradient>
-  <linearGradient id="grey" x1="0" y1="0" x2="1" y2="1">
-    <stop offset="0" stop-color="{light}"/>
-    <stop offset="0.5" stop-color="{base}"/>
-    <stop offset="1" stop-color="{dark}"/>
-  </linearGradient>
-  <radialGradient id="headgrad" cx="0.35" cy="0.3" r="0.8">
-    <stop offset="0" stop-color="{light}"/>
-    <stop offset="0.6" stop-color="{base}"/>
-    <stop offset="1" stop-color="{dark}"/>
-  </radialGradient>
-  <radialGradient id="silver" cx="0.35" cy="0.3" r="0.75">
-    <stop offset="0" stop-color="#ffffff"/>
-    <stop offset="0.45" stop-color="#d5dce3"/>
-    <stop offset="1" stop-color="#7c8894"/>
-  </radialGradient>
+{body.defs()}
   <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5">
     <stop offset="0" stop-color="#e8f6ff" stop-opacity="0.35"/>
     <stop offset="1" stop-color="#e8f6ff" stop-opacity="0"/>

@@ -3,78 +3,20 @@ coloured segments along a smooth centre line, a grey fish-like head with a
 silver ball at the head end and a forked grey fin at the tail end. Parts
 below the water line are cut off; the caller draws splashes or ripples where
 the body meets the water."""
-import math
+import os
+import sys
 
-PLUM = "#2b1d3a"
-SEGMENT_COLOURS = ["#e63946", "#f4a261", "#ffd166", "#52b788", "#2a9d8f", "#7b5ea7"]
-GREY = ("#b8c2cc", "#8f9aa6", "#65707d")
-
-
-def fmt(points):
-    return " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from common import serpent  # noqa: E402
+from common.palette import GREY, PLUM, SEGMENT_COLOURS  # noqa: E402,F401
+from common.serpent import defs, fmt, frange  # noqa: E402,F401
 
 
-def mix(colour, other, amount):
-    a = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
-    b = [int(other[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * amount):02x}" for x, y in zip(a, b))
-
-
-def catmull_rom(points, steps=40):
-    """Centripetal Catmull-Rom through points, so uneven spacing makes no loops."""
-    ext = [(2 * points[0][0] - points[1][0], 2 * points[0][1] - points[1][1])] + points + \
-          [(2 * points[-1][0] - points[-2][0], 2 * points[-1][1] - points[-2][1])]
-
-    def knot(t, a, b):
-        return t + max(math.hypot(b[0] - a[0], b[1] - a[1]), 1e-6) ** 0.5
-
-    def lerp(a, b, ta, tb, t):
-        return ((tb - t) / (tb - ta) * a[0] + (t - ta) / (tb - ta) * b[0],
-                (tb - t) / (tb - ta) * a[1] + (t - ta) / (tb - ta) * b[1])
-
-    out = []
-    for i in range(1, len(ext) - 2):
-        p0, p1, p2, p3 = ext[i - 1:i + 3]
-        t0 = 0.0
-        t1 = knot(t0, p0, p1)
-        t2 = knot(t1, p1, p2)
-        t3 = knot(t2, p2, p3)
-        for k in range(steps):
-            t = t1 + (t2 - t1) * k / steps
-            a1, a2, a3 = lerp(p0, p1, t0, t1, t), lerp(p1, p2, t1, t2, t), lerp(p2, p3, t2, t3, t)
-            b1, b2 = lerp(a1, a2, t0, t2, t), lerp(a2, a3, t1, t3, t)
-            out.append(lerp(b1, b2, t1, t2, t))
-    out.append(points[-1])
-    return out
-
-
-class Curve:
+class Curve(serpent.Curve):
     """A centre line measured by arc length s from its head end."""
 
     def __init__(self, points):
-        self.pts = catmull_rom(points)
-        self.s = [0.0]
-        for a, b in zip(self.pts, self.pts[1:]):
-            self.s.append(self.s[-1] + math.hypot(b[0] - a[0], b[1] - a[1]))
-        self.length = self.s[-1]
-
-    def frame(self, s):
-        s = min(max(s, 0.0), self.length)
-        i = 0
-        while i < len(self.s) - 2 and self.s[i + 1] < s:
-            i += 1
-        a, b = self.pts[i], self.pts[i + 1]
-        seg = self.s[i + 1] - self.s[i]
-        u = (s - self.s[i]) / seg if seg else 0.0
-        p = (a[0] + (b[0] - a[0]) * u, a[1] + (b[1] - a[1]) * u)
-        j0, j1 = max(i - 2, 0), min(i + 3, len(self.pts) - 1)
-        tx, ty = self.pts[j1][0] - self.pts[j0][0], self.pts[j1][1] - self.pts[j0][1]
-        n = math.hypot(tx, ty)
-        return p, (tx / n, ty / n), (-ty / n, tx / n)
-
-    def at(self, s, t):
-        p, _, n = self.frame(s)
-        return (p[0] + n[0] * t, p[1] + n[1] * t)
+        super().__init__(points, steps=40, reach=(2, 3))
 
     def crossings(self, y):
         """Points where the centre line crosses the horizontal line y."""
@@ -84,11 +26,6 @@ class Curve:
                 u = (y - a[1]) / (b[1] - a[1])
                 out.append((a[0] + (b[0] - a[0]) * u, y))
         return out
-
-
-def frange(a, b, step):
-    count = max(int(abs(b - a) / step), 1)
-    return [a + (b - a) * k / count for k in range(count + 1)]
 
 
 def band(curve, a, b, width):
@@ -124,19 +61,9 @@ def body(curve, water_y, neck=46, segment=54, tail=70, half=30):
         s += step
     pieces.append((s, end, None))
     for a, b, colour in reversed(pieces):
-        fill = colour or "url(#grey)"
-        out.append(f'<polygon points="{fmt(band(curve, a, b, width))}" fill="{fill}" '
-                   f'stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>')
-        tone = colour or GREY[1]
-        _, _, n = curve.frame((a + b) / 2)
-        lit = 1 if n[0] * -0.6 + n[1] * -0.8 > 0 else -1
-        ss = frange(a + 5, b - 5, 3)
-        lit_line = [curve.at(q, lit * (width(q) - 8)) for q in ss]
-        shade_line = [curve.at(q, -lit * (width(q) - 7)) for q in ss]
-        out.append(f'<polyline points="{fmt(lit_line)}" fill="none" stroke="{mix(tone, "#ffffff", 0.4)}" '
-                   f'stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>')
-        out.append(f'<polyline points="{fmt(shade_line)}" fill="none" stroke="{mix(tone, PLUM, 0.3)}" '
-                   f'stroke-width="6" stroke-linecap="round" stroke-linejoin="round" stroke-opacity="0.8"/>')
+        out.append(serpent.segment(curve, band(curve, a, b, width), colour or "url(#grey)",
+                                   colour or GREY[1], (a + b) / 2, frange(a + 5, b - 5, 3),
+                                   lambda q: (width(q) - 8, width(q) - 7), 0.4, 6))
     out.append(tail_fin(curve))
     out.append('</g>')
     return "\n".join(out)
@@ -192,21 +119,3 @@ def head(x, y, tilt, mood):
   <ellipse cx="-17" cy="-63" rx="5.5" ry="3.5" fill="#ffffff" opacity="0.85" transform="rotate(-30 -17 -63)"/>
 </g>'''
 
-
-def defs():
-    light, base, dark = GREY
-    return f'''<linearGradient id="grey" x1="0" y1="0" x2="1" y2="1">
-    <stop offset="0" stop-color="{light}"/>
-    <stop offset="0.5" stop-color="{base}"/>
-    <stop offset="1" stop-color="{dark}"/>
-  </linearGradient>
-  <radialGradient id="headgrad" cx="0.35" cy="0.3" r="0.8">
-    <stop offset="0" stop-color="{light}"/>
-    <stop offset="0.6" stop-color="{base}"/>
-    <stop offset="1" stop-color="{dark}"/>
-  </radialGradient>
-  <radialGradient id="silver" cx="0.35" cy="0.3" r="0.75">
-    <stop offset="0" stop-color="#ffffff"/>
-    <stop offset="0.45" stop-color="#d5dce3"/>
-    <stop offset="1" stop-color="#7c8894"/>
-  </radialGradient>'''

@@ -85,7 +85,7 @@ def defs(m):
     <stop offset="0.6" stop-color="#eef2f6"/>
     <stop offset="1" stop-color="#c9d3dd"/>
   </linearGradient>
-  {creature.defs()}
+{creature.defs()}
 </defs>'''
 
 
