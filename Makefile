@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 120
 
-.PHONY: all deps build run test assets contact-sheet bench fuzz soak package clean
+.PHONY: all deps build run test assets contact-sheet screenshots bench fuzz soak package clean
 
 all: build
 
@@ -37,7 +37,6 @@ contact-sheet:
 	@bash tools/install-deps.sh assets
 	bash tools/contact-sheet.sh
 
-.PHONY: screenshots
 # Screenshots for the README, from the real program in a private X server.
 screenshots: build
 	bash tools/screenshots.sh $(BUILD)
