@@ -12,7 +12,8 @@ sys.dont_write_bytecode = True  # keep the art folders free of caches
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from common import serpent as body  # noqa: E402
 from common.palette import GREY as HEAD_GREY, PLUM, SEGMENT_COLOURS  # noqa: E402
-from common.serpent import fmt, frange  # noqa: E402
+from common.gradients import radial, vertical  # noqa: E402
+from common.points import fmt, frange  # noqa: E402
 
 W, H = 1024, 768
 HALF_WIDTH = 34.0      # half the serpent's body width
@@ -168,34 +169,16 @@ def head(x, y, angle):
 
 
 def defs():
-    return f'''<defs>
-  <linearGradient id="water" x1="0" y1="0" x2="0" y2="{H}" gradientUnits="userSpaceOnUse">
-    <stop offset="0.15" stop-color="#5fb3e6"/>
-    <stop offset="0.36" stop-color="#2f86c9"/>
-    <stop offset="0.47" stop-color="#1d6fb8"/>
-    <stop offset="0.56" stop-color="#0f4c8a"/>
-    <stop offset="1" stop-color="#0c4279"/>
-  </linearGradient>
-  <linearGradient id="sand" x1="0" y1="0" x2="0" y2="150" gradientUnits="userSpaceOnUse">
-    <stop offset="0" stop-color="#fae3ab"/>
-    <stop offset="1" stop-color="#f6d58e"/>
-  </linearGradient>
-{body.defs()}
-  <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5">
-    <stop offset="0" stop-color="#e8f6ff" stop-opacity="0.35"/>
-    <stop offset="1" stop-color="#e8f6ff" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="rock" cx="0.35" cy="0.3" r="0.8">
-    <stop offset="0" stop-color="#a8978a"/>
-    <stop offset="0.55" stop-color="#8d7b68"/>
-    <stop offset="1" stop-color="#5e5145"/>
-  </radialGradient>
-  <radialGradient id="bush" cx="0.35" cy="0.3" r="0.8">
-    <stop offset="0" stop-color="#5aa964"/>
-    <stop offset="0.55" stop-color="#3f8f4a"/>
-    <stop offset="1" stop-color="#2e6b37"/>
-  </radialGradient>
-</defs>'''
+    return "\n".join([
+        "<defs>",
+        vertical("water", [(0.15, "#5fb3e6"), (0.36, "#2f86c9"), (0.47, "#1d6fb8"), (0.56, "#0f4c8a"),
+                           (1, "#0c4279")], 0, H),
+        vertical("sand", [(0, "#fae3ab"), (1, "#f6d58e")], 0, 150),
+        body.defs(),
+        radial("glow", [(0, "#e8f6ff", 0.35), (1, "#e8f6ff", 0)], cx=0.5, cy=0.5, r=0.5),
+        radial("rock", [(0, "#a8978a"), (0.55, "#8d7b68"), (1, "#5e5145")], cx=0.35, cy=0.3, r=0.8),
+        radial("bush", [(0, "#5aa964"), (0.55, "#3f8f4a"), (1, "#2e6b37")], cx=0.35, cy=0.3, r=0.8),
+        "</defs>"])
 
 
 def wave_edge(y0, amp, period, phase=0.0):

@@ -19,3 +19,8 @@ def linear(gid, stops, indent="  ", **attrs):
 
 def radial(gid, stops, indent="  ", **attrs):
     return gradient("radial", gid, stops, indent, **attrs)
+
+
+def vertical(gid, stops, top, bottom, indent="  "):
+    """Top to bottom in picture coordinates, from y = top to y = bottom."""
+    return linear(gid, stops, indent, x1=0, y1=top, x2=0, y2=bottom, gradientUnits="userSpaceOnUse")

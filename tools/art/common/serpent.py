@@ -6,15 +6,7 @@ import math
 
 from .gradients import linear, radial
 from .palette import GREY, PLUM, mix
-
-
-def fmt(points):
-    return " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
-
-
-def frange(a, b, step):
-    count = max(int(abs(b - a) / step), 1)
-    return [a + (b - a) * k / count for k in range(count + 1)]
+from .points import fmt
 
 
 def catmull_rom(points, steps):
@@ -101,7 +93,6 @@ def defs():
     """The grey of the head and tail, the head's shading and the silver ball."""
     light, base, dark = GREY
     return "\n".join([
-        linear("grey", [("0", light), ("0.5", base), ("1", dark)], x1="0", y1="0", x2="1", y2="1"),
-        radial("headgrad", [("0", light), ("0.6", base), ("1", dark)], cx="0.35", cy="0.3", r="0.8"),
-        radial("silver", [("0", "#ffffff"), ("0.45", "#d5dce3"), ("1", "#7c8894")],
-               cx="0.35", cy="0.3", r="0.75")])
+        linear("grey", [(0, light), (0.5, base), (1, dark)], x1=0, y1=0, x2=1, y2=1),
+        radial("headgrad", [(0, light), (0.6, base), (1, dark)], cx=0.35, cy=0.3, r=0.8),
+        radial("silver", [(0, "#ffffff"), (0.45, "#d5dce3"), (1, "#7c8894")], cx=0.35, cy=0.3, r=0.75)])

@@ -13,6 +13,8 @@ import sys
 sys.dont_write_bytecode = True  # keep the art folder free of caches
 import creature  # noqa: E402
 from creature import PLUM, fmt  # noqa: E402
+from common.gradients import linear, radial, vertical  # noqa: E402
+from common.points import wavy  # noqa: E402
 
 W, H = 1024, 768
 WATER_Y = 420
@@ -36,63 +38,21 @@ def defs(m):
     c0, c1, c2 = m["cloud"]
     w0, w1, w2 = m["water"]
     b0, b1, b2 = m["bush"]
-    return f'''<defs>
-  <linearGradient id="sky" x1="0" y1="0" x2="0" y2="{WATER_Y}" gradientUnits="userSpaceOnUse">
-    <stop offset="0.1" stop-color="{sky0}"/>
-    <stop offset="1" stop-color="{sky1}"/>
-  </linearGradient>
-  <linearGradient id="cloud" x1="0" y1="10" x2="0" y2="180" gradientUnits="userSpaceOnUse">
-    <stop offset="0" stop-color="{c0}"/>
-    <stop offset="1" stop-color="{c1}"/>
-  </linearGradient>
-  <linearGradient id="water" x1="0" y1="{WATER_Y}" x2="0" y2="{H}" gradientUnits="userSpaceOnUse">
-    <stop offset="0" stop-color="{w0}"/>
-    <stop offset="0.4" stop-color="{w1}"/>
-    <stop offset="1" stop-color="{w2}"/>
-  </linearGradient>
-  <radialGradient id="bush" cx="0.35" cy="0.3" r="0.8">
-    <stop offset="0" stop-color="{b0}"/>
-    <stop offset="0.55" stop-color="{b1}"/>
-    <stop offset="1" stop-color="{b2}"/>
-  </radialGradient>
-  <radialGradient id="sun" cx="0.38" cy="0.35" r="0.7">
-    <stop offset="0" stop-color="#ff7a7f"/>
-    <stop offset="0.6" stop-color="#e63946"/>
-    <stop offset="1" stop-color="#c1272f"/>
-  </radialGradient>
-  <radialGradient id="halo" cx="0.5" cy="0.5" r="0.5">
-    <stop offset="0.3" stop-color="#fff1c9" stop-opacity="0.5"/>
-    <stop offset="1" stop-color="#fff1c9" stop-opacity="0"/>
-  </radialGradient>
-  <linearGradient id="flame" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#ffffff"/>
-    <stop offset="0.25" stop-color="#fff1a8"/>
-    <stop offset="0.6" stop-color="#ffb347"/>
-    <stop offset="1" stop-color="#ff6b3d" stop-opacity="0"/>
-  </linearGradient>
-  <radialGradient id="smoke" cx="0.4" cy="0.35" r="0.75">
-    <stop offset="0" stop-color="#ffffff"/>
-    <stop offset="0.7" stop-color="#f3ede6"/>
-    <stop offset="1" stop-color="#d8cfc6"/>
-  </radialGradient>
-  <linearGradient id="tank" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#f4a261"/>
-    <stop offset="0.45" stop-color="#e07b39"/>
-    <stop offset="1" stop-color="#b85a24"/>
-  </linearGradient>
-  <linearGradient id="hull" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#ffffff"/>
-    <stop offset="0.6" stop-color="#eef2f6"/>
-    <stop offset="1" stop-color="#c9d3dd"/>
-  </linearGradient>
-{creature.defs()}
-</defs>'''
-
-
-def wavy(y0, amp, period, phase, x0=0, x1=W, step=8):
-    return [(x, y0 + amp * math.sin(x / period * 2 * math.pi + phase)
-             + amp * 0.4 * math.sin(x / (period * 0.37) * 2 * math.pi + phase * 1.7))
-            for x in range(x0, x1 + step, step)]
+    return "\n".join([
+        "<defs>",
+        vertical("sky", [(0.1, sky0), (1, sky1)], 0, WATER_Y),
+        vertical("cloud", [(0, c0), (1, c1)], 10, 180),
+        vertical("water", [(0, w0), (0.4, w1), (1, w2)], WATER_Y, H),
+        radial("bush", [(0, b0), (0.55, b1), (1, b2)], cx=0.35, cy=0.3, r=0.8),
+        radial("sun", [(0, "#ff7a7f"), (0.6, "#e63946"), (1, "#c1272f")], cx=0.38, cy=0.35, r=0.7),
+        radial("halo", [(0.3, "#fff1c9", 0.5), (1, "#fff1c9", 0)], cx=0.5, cy=0.5, r=0.5),
+        linear("flame", [(0, "#ffffff"), (0.25, "#fff1a8"), (0.6, "#ffb347"), (1, "#ff6b3d", 0)],
+               x1=0, y1=0, x2=0, y2=1),
+        radial("smoke", [(0, "#ffffff"), (0.7, "#f3ede6"), (1, "#d8cfc6")], cx=0.4, cy=0.35, r=0.75),
+        linear("tank", [(0, "#f4a261"), (0.45, "#e07b39"), (1, "#b85a24")], x1=0, y1=0, x2=1, y2=0),
+        linear("hull", [(0, "#ffffff"), (0.6, "#eef2f6"), (1, "#c9d3dd")], x1=0, y1=0, x2=1, y2=0),
+        creature.defs(),
+        "</defs>"])
 
 
 def cloud_bank(m):

@@ -6,106 +6,51 @@ The picture is stretched onto the 1012 x 710 screen, so the two round menu
 buttons (screen squares of 150 px) cover the picture ellipses in BUTTONS;
 nothing important is drawn there."""
 import math
+import os
 import random
+import sys
+
+sys.dont_write_bytecode = True  # keep the art folders free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from common.gradients import linear, radial, vertical  # noqa: E402
+from common.palette import PLUM  # noqa: E402
+from common.points import fmt, wavy  # noqa: E402
 
 W, H = 1024, 768
-PLUM = "#2b1d3a"
 WATER_Y = 318
 # Picture-pixel boxes of the two menu buttons (x0, y0, x1, y1).
 BUTTONS = [(187, 572, 339, 735), (697, 572, 849, 735)]
 
 
-def fmt(points):
-    return " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
-
-
-def defs():
-    return f'''<defs>
-  <linearGradient id="band" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#8c2f39"/>
-    <stop offset="1" stop-color="#b8433a"/>
-  </linearGradient>
-  <linearGradient id="sky" x1="0" y1="0" x2="0" y2="{WATER_Y}" gradientUnits="userSpaceOnUse">
-    <stop offset="0.15" stop-color="#0e2f2a"/>
-    <stop offset="1" stop-color="#1f5b4a"/>
-  </linearGradient>
-  <linearGradient id="bandfade" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#b8433a" stop-opacity="0.45"/>
-    <stop offset="1" stop-color="#b8433a" stop-opacity="0"/>
-  </linearGradient>
-  <linearGradient id="water" x1="0" y1="{WATER_Y}" x2="0" y2="{H}" gradientUnits="userSpaceOnUse">
-    <stop offset="0" stop-color="#5fb3e6"/>
-    <stop offset="0.35" stop-color="#1d6fb8"/>
-    <stop offset="1" stop-color="#0f4c8a"/>
-  </linearGradient>
-  <linearGradient id="watertint" x1="0" y1="{WATER_Y}" x2="0" y2="{H}" gradientUnits="userSpaceOnUse">
-    <stop offset="0" stop-color="#5fb3e6" stop-opacity="0.25"/>
-    <stop offset="1" stop-color="#0f4c8a" stop-opacity="0.45"/>
-  </linearGradient>
-  <linearGradient id="ray" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#e8f6ff" stop-opacity="0.3"/>
-    <stop offset="1" stop-color="#e8f6ff" stop-opacity="0"/>
-  </linearGradient>
-  <linearGradient id="tower" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#d4f3dc"/>
-    <stop offset="0.35" stop-color="#b9e8c5"/>
-    <stop offset="1" stop-color="#7cc59a"/>
-  </linearGradient>
-  <linearGradient id="roof" x1="0" y1="0" x2="1" y2="0.3">
-    <stop offset="0" stop-color="#c9efd3"/>
-    <stop offset="0.45" stop-color="#9ad6ad"/>
-    <stop offset="1" stop-color="#6bb68a"/>
-  </linearGradient>
-  <linearGradient id="robe" x1="0" y1="0" x2="1" y2="1">
-    <stop offset="0" stop-color="#c9a9e6"/>
-    <stop offset="0.45" stop-color="#b48fd8"/>
-    <stop offset="1" stop-color="#8a63c2"/>
-  </linearGradient>
-  <linearGradient id="hat" x1="0" y1="0" x2="1" y2="0.2">
-    <stop offset="0" stop-color="#c9a9e6"/>
-    <stop offset="0.4" stop-color="#b48fd8"/>
-    <stop offset="1" stop-color="#8a63c2"/>
-  </linearGradient>
-  <radialGradient id="skin" cx="0.35" cy="0.3" r="0.8">
-    <stop offset="0" stop-color="#fbdcc0"/>
-    <stop offset="0.6" stop-color="#f3c9a5"/>
-    <stop offset="1" stop-color="#dea57e"/>
-  </radialGradient>
-  <linearGradient id="beard" x1="0" y1="0" x2="1" y2="1">
-    <stop offset="0" stop-color="#ffffff"/>
-    <stop offset="1" stop-color="#cfd8e3"/>
-  </linearGradient>
-  <radialGradient id="rock" cx="0.35" cy="0.3" r="0.8">
-    <stop offset="0" stop-color="#a8978a"/>
-    <stop offset="0.55" stop-color="#8d7b68"/>
-    <stop offset="1" stop-color="#5e5145"/>
-  </radialGradient>
-  <linearGradient id="title" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#fff3a6"/>
-    <stop offset="0.45" stop-color="#ffd23f"/>
-    <stop offset="1" stop-color="#f5a623"/>
-  </linearGradient>
-  <radialGradient id="starglow" cx="0.5" cy="0.5" r="0.5">
-    <stop offset="0" stop-color="#fff6c2" stop-opacity="0.55"/>
-    <stop offset="1" stop-color="#fff6c2" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5">
-    <stop offset="0" stop-color="#e8f6ff" stop-opacity="0.3"/>
-    <stop offset="1" stop-color="#e8f6ff" stop-opacity="0"/>
-  </radialGradient>
-  <filter id="soft" x="-20%" y="-40%" width="140%" height="180%">
+FILTERS = """  <filter id="soft" x="-20%" y="-40%" width="140%" height="180%">
     <feGaussianBlur stdDeviation="14"/>
   </filter>
   <filter id="runeglow" x="-10%" y="-30%" width="120%" height="160%">
     <feGaussianBlur stdDeviation="4"/>
-  </filter>
-</defs>'''
+  </filter>"""
 
 
-def wavy(y0, amp, period, phase, x0=0, x1=W, step=8):
-    return [(x, y0 + amp * math.sin(x / period * 2 * math.pi + phase)
-             + amp * 0.4 * math.sin(x / (period * 0.37) * 2 * math.pi + phase * 1.7))
-            for x in range(x0, x1 + step, step)]
+def defs():
+    return "\n".join([
+        "<defs>",
+        linear("band", [(0, "#8c2f39"), (1, "#b8433a")], x1=0, y1=0, x2=0, y2=1),
+        vertical("sky", [(0.15, "#0e2f2a"), (1, "#1f5b4a")], 0, WATER_Y),
+        linear("bandfade", [(0, "#b8433a", 0.45), (1, "#b8433a", 0)], x1=0, y1=0, x2=0, y2=1),
+        vertical("water", [(0, "#5fb3e6"), (0.35, "#1d6fb8"), (1, "#0f4c8a")], WATER_Y, H),
+        vertical("watertint", [(0, "#5fb3e6", 0.25), (1, "#0f4c8a", 0.45)], WATER_Y, H),
+        linear("ray", [(0, "#e8f6ff", 0.3), (1, "#e8f6ff", 0)], x1=0, y1=0, x2=0, y2=1),
+        linear("tower", [(0, "#d4f3dc"), (0.35, "#b9e8c5"), (1, "#7cc59a")], x1=0, y1=0, x2=1, y2=0),
+        linear("roof", [(0, "#c9efd3"), (0.45, "#9ad6ad"), (1, "#6bb68a")], x1=0, y1=0, x2=1, y2=0.3),
+        linear("robe", [(0, "#c9a9e6"), (0.45, "#b48fd8"), (1, "#8a63c2")], x1=0, y1=0, x2=1, y2=1),
+        linear("hat", [(0, "#c9a9e6"), (0.4, "#b48fd8"), (1, "#8a63c2")], x1=0, y1=0, x2=1, y2=0.2),
+        radial("skin", [(0, "#fbdcc0"), (0.6, "#f3c9a5"), (1, "#dea57e")], cx=0.35, cy=0.3, r=0.8),
+        linear("beard", [(0, "#ffffff"), (1, "#cfd8e3")], x1=0, y1=0, x2=1, y2=1),
+        radial("rock", [(0, "#a8978a"), (0.55, "#8d7b68"), (1, "#5e5145")], cx=0.35, cy=0.3, r=0.8),
+        linear("title", [(0, "#fff3a6"), (0.45, "#ffd23f"), (1, "#f5a623")], x1=0, y1=0, x2=0, y2=1),
+        radial("starglow", [(0, "#fff6c2", 0.55), (1, "#fff6c2", 0)], cx=0.5, cy=0.5, r=0.5),
+        radial("glow", [(0, "#e8f6ff", 0.3), (1, "#e8f6ff", 0)], cx=0.5, cy=0.5, r=0.5),
+        FILTERS,
+        "</defs>"])
 
 
 def sky(rng):
