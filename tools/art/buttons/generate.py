@@ -2,8 +2,14 @@
 """Writes the round picture buttons: a disc filling its square, a pale centre
 and a saturated rim, a soft highlight at the upper left, black Lato Black
 lettering filling about three quarters of the disc's width."""
+import os
+import sys
 
-PLUM = "#2b1d3a"
+sys.dont_write_bytecode = True  # keep the art folders free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from common.gradients import radial  # noqa: E402
+from common.palette import PLUM  # noqa: E402
+
 LETTERING_SHARE = 0.74
 
 # Advance of each word in Lato Black at font size 1 (measured once from the
@@ -51,18 +57,13 @@ def button(width, height, colours, lines):
     edge = 2.5                       # transparent margin for the anti-aliased rim
     cx, cy = width / 2, height / 2
     r = min(width, height) / 2 - edge - stroke / 2
+    gradients = "\n".join([
+        radial("disc", [(0, centre), (0.55, mid), (1, rim)], "    ", cx=0.46, cy=0.42, r=0.6),
+        radial("shine", [(0, "#ffffff", 0.75), (1, "#ffffff", 0)], "    ", cx=0.5, cy=0.5, r=0.5)])
     return f'''<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">
   <defs>
-    <radialGradient id="disc" cx="0.46" cy="0.42" r="0.6">
-      <stop offset="0" stop-color="{centre}"/>
-      <stop offset="0.55" stop-color="{mid}"/>
-      <stop offset="1" stop-color="{rim}"/>
-    </radialGradient>
-    <radialGradient id="shine" cx="0.5" cy="0.5" r="0.5">
-      <stop offset="0" stop-color="#ffffff" stop-opacity="0.75"/>
-      <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
-    </radialGradient>
+{gradients}
   </defs>
   <circle cx="{cx}" cy="{cy}" r="{r:.2f}" fill="url(#disc)"/>
   <ellipse cx="{cx - 0.38 * r:.2f}" cy="{cy - 0.5 * r:.2f}" rx="{0.42 * r:.2f}" ry="{0.24 * r:.2f}" fill="url(#shine)" transform="rotate(-35 {cx - 0.38 * r:.2f} {cy - 0.5 * r:.2f})"/>

@@ -2,9 +2,15 @@
 """Writes the twelve hourglass faces of the countdown, hodiny-1.svg ...
 hodiny-12.svg: face 1 has all the sand above, face 12 all of it below, and
 each face between moves an equal share down, with a thin falling stream."""
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the art folders free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from common.gradients import linear  # noqa: E402
+from common.palette import PLUM  # noqa: E402
 
 W, H = 105, 137
-PLUM = "#2b1d3a"
 CX = W / 2
 NECK_Y = 68.5
 GLASS_TOP, GLASS_BOTTOM = 19.0, 118.0
@@ -74,6 +80,12 @@ def glass_path():
             f" L{W - RIM[0]},{2 * NECK_Y - RIM[1]} " + " ".join(right_up) + " Z")
 
 
+GRADIENTS = "\n".join([
+    linear("sand", [(0.25, "#f7d57a"), (0.55, "#f2c14e"), (0.8, "#d9a53a")], "    ", x1=0, y1=0, x2=1, y2=0),
+    linear("post", [(0, "#e8454f"), (0.45, "#c1121f"), (1, "#8a0c16")], "    ", x1=0, y1=0, x2=1, y2=0),
+    linear("plate", [(0, "#e8454f"), (0.5, "#c1121f"), (1, "#8a0c16")], "    ", x1=0, y1=0, x2=0, y2=1)])
+
+
 def face(n):
     full = area(FULL_LEVEL, NECK_Y)
     below = full * (n - 1) / (FACES - 1)
@@ -102,21 +114,7 @@ def face(n):
 <svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
   <defs>
     <clipPath id="inside"><path d="{glass}"/></clipPath>
-    <linearGradient id="sand" x1="0" y1="0" x2="1" y2="0">
-      <stop offset="0.25" stop-color="#f7d57a"/>
-      <stop offset="0.55" stop-color="#f2c14e"/>
-      <stop offset="0.8" stop-color="#d9a53a"/>
-    </linearGradient>
-    <linearGradient id="post" x1="0" y1="0" x2="1" y2="0">
-      <stop offset="0" stop-color="#e8454f"/>
-      <stop offset="0.45" stop-color="#c1121f"/>
-      <stop offset="1" stop-color="#8a0c16"/>
-    </linearGradient>
-    <linearGradient id="plate" x1="0" y1="0" x2="0" y2="1">
-      <stop offset="0" stop-color="#e8454f"/>
-      <stop offset="0.5" stop-color="#c1121f"/>
-      <stop offset="1" stop-color="#8a0c16"/>
-    </linearGradient>
+{GRADIENTS}
   </defs>
   <path d="{glass}" fill="#e8f6ff" fill-opacity="0.6"/>
   <g clip-path="url(#inside)">

@@ -8,9 +8,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from common import serpent  # noqa: E402
-from common.palette import GREY, PLUM, SEGMENT_COLOURS  # noqa: E402,F401
-from common.points import fmt, frange  # noqa: E402,F401
-from common.serpent import defs  # noqa: E402,F401
+from common.palette import GREY, PLUM, SEGMENT_COLOURS  # noqa: E402
+from common.points import fmt, frange  # noqa: E402
+from common.serpent import defs  # noqa: E402,F401  (the end pictures put it in their <defs>)
 
 
 class Curve(serpent.Curve):

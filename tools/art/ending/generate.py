@@ -7,14 +7,16 @@ The program letters two lines of black text over the top-left band (picture
 y 30..155) and draws two round buttons near the bottom, so both pictures keep
 a pale calm cloud bank behind the text and no main subject near the buttons."""
 import math
+import os
 import random
 import sys
 
-sys.dont_write_bytecode = True  # keep the art folder free of caches
+sys.dont_write_bytecode = True  # keep the art folders free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import creature  # noqa: E402
-from creature import PLUM, fmt  # noqa: E402
 from common.gradients import linear, radial, vertical  # noqa: E402
-from common.points import wavy  # noqa: E402
+from common.palette import PLUM, SEGMENT_COLOURS  # noqa: E402
+from common.points import fmt, wavy  # noqa: E402
 
 W, H = 1024, 768
 WATER_Y = 420
@@ -164,7 +166,7 @@ def shuttle(x, base, scale, launching):
                f'fill="url(#hull)" stroke="{PLUM}" stroke-width="3.5" stroke-linejoin="round"/>')
     out.append(f'<path d="M-17,-118 L-80,-10 L-70,-10 L-17,-102 Z M17,-118 L80,-10 L70,-10 L17,-102 Z" '
                f'fill="#3a3a4a"/>')
-    for k, colour in enumerate(creature.SEGMENT_COLOURS):
+    for k, colour in enumerate(SEGMENT_COLOURS):
         out.append(f'<rect x="{-62 + k * 5}" y="-14" width="5" height="8" fill="{colour}"/>'
                    f'<rect x="{32 + k * 5}" y="-14" width="5" height="8" fill="{colour}"/>')
     out.append(f'<path d="M-19,2 L-19,-180 C-19,-206 -8,-222 0,-226 C8,-222 19,-206 19,-180 L19,2 Z" '
@@ -330,7 +332,7 @@ def confetti(rng):
         x, y = rng.uniform(20, 620), rng.uniform(175, 400)
         if 60 < x < 250 and y > 170:
             continue
-        colour = rng.choice(creature.SEGMENT_COLOURS + ["#ffffff"])
+        colour = rng.choice(SEGMENT_COLOURS + ["#ffffff"])
         out.append(f'<rect x="{x:.1f}" y="{y:.1f}" width="9" height="5" rx="1.5" fill="{colour}" '
                    f'stroke="{PLUM}" stroke-width="1" transform="rotate({rng.uniform(0, 180):.0f} {x:.1f} {y:.1f})"/>')
     return "\n".join(out)

@@ -2,8 +2,14 @@
 """Writes the application icon, the boy's head in profile facing right, at
 every size it is rendered in: icon-SIZE.svg. Small sizes get fewer, bolder
 shapes and a one-pixel outline so the head stays readable."""
+import os
+import sys
 
-PLUM = "#2b1d3a"
+sys.dont_write_bytecode = True  # keep the art folders free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from common.gradients import linear, radial  # noqa: E402
+from common.palette import PLUM  # noqa: E402
+
 SIZES = [16, 24, 32, 48, 64, 128, 256]
 OUTLINE_PX = {16: 1, 24: 1, 32: 1, 48: 2, 64: 2, 128: 3, 256: 5}
 
@@ -13,6 +19,11 @@ HAIR = ("M51,25 L55,15 L46,15 L46,4 L37,10 L33,1 L27,10 L19,2 L17,12 L7,9 L11,19
         "L9,29 L5,36 L13,38 L15,48 L20,45 Q19,37 22,30 Q29,24 37,24 Q44,23 51,25 Z")
 HAIR_SIMPLE = ("M51,26 L55,13 L43,15 L38,2 L29,11 L18,3 L16,15 L4,15 L10,26 L4,36 L14,39 "
                "L16,49 L21,45 Q20,37 23,31 Q30,25 37,25 Q44,24 51,26 Z")
+
+
+GRADIENTS = "\n".join([
+    radial("face", [(0, "#f8d8bb"), (0.7, "#f3c9a5"), (1, "#e6b48c")], "    ", cx=0.4, cy=0.35, r=0.7),
+    linear("hair", [(0, "#b8653a"), (0.6, "#a0522d"), (1, "#7a3b1f")], "    ", x1=0, y1=0, x2=0.3, y2=1)])
 
 
 def icon(size):
@@ -47,16 +58,7 @@ def icon(size):
     return f'''<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 64 64">
   <defs>
-    <radialGradient id="face" cx="0.4" cy="0.35" r="0.7">
-      <stop offset="0" stop-color="#f8d8bb"/>
-      <stop offset="0.7" stop-color="#f3c9a5"/>
-      <stop offset="1" stop-color="#e6b48c"/>
-    </radialGradient>
-    <linearGradient id="hair" x1="0" y1="0" x2="0.3" y2="1">
-      <stop offset="0" stop-color="#b8653a"/>
-      <stop offset="0.6" stop-color="#a0522d"/>
-      <stop offset="1" stop-color="#7a3b1f"/>
-    </linearGradient>
+{GRADIENTS}
   </defs>
   <path d="M30,56 L30,63 L40,63 L40,56 Z" fill="#e6b48c" stroke="{PLUM}" stroke-width="{stroke:.2f}" stroke-linejoin="round"/>
   <path d="{FACE}" fill="{face_fill}" stroke="{PLUM}" stroke-width="{stroke:.2f}" stroke-linejoin="round"/>
