@@ -14,6 +14,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the art folders free of caches
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import creature  # noqa: E402
+from common.fish import fish  # noqa: E402
 from common.gradients import linear, radial, vertical  # noqa: E402
 from common.palette import PLUM, SEGMENT_COLOURS  # noqa: E402
 from common.points import fmt, wavy  # noqa: E402
@@ -305,15 +306,7 @@ def lily(x, y, r, flower, bloom):
 
 
 def leaping_fish(x, y, angle, scale):
-    return f'''<g transform="translate({x},{y}) rotate({angle}) scale({scale})">
-  <path d="M20,0 C28,-6 32,-14 38,-16 C35,-6 35,6 38,16 C32,14 28,6 20,0 Z" fill="#f29e1f" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
-  <path d="M-4,-14 C0,-26 12,-26 16,-12 Z" fill="#f29e1f" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>
-  <path d="M-26,0 C-22,-16 6,-20 24,0 C6,20 -22,16 -26,0 Z" fill="#ffd23f" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
-  <path d="M-18,-7 C-10,-14 4,-14 12,-8" fill="none" stroke="#fff1a8" stroke-width="4" stroke-linecap="round"/>
-  <circle cx="-14" cy="-3" r="3" fill="{PLUM}"/>
-  <circle cx="-15" cy="-4" r="1" fill="#ffffff"/>
-  <path d="M-22,4 C-19,7 -16,7 -14,5" fill="none" stroke="{PLUM}" stroke-width="2" stroke-linecap="round"/>
-</g>'''
+    return fish(f"translate({x},{y}) rotate({angle}) scale({scale})")
 
 
 def pond(ok, rng):

@@ -12,6 +12,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the art folders free of caches
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from common.fish import fish as common_fish  # noqa: E402
 from common.gradients import linear, radial, vertical  # noqa: E402
 from common.palette import PLUM  # noqa: E402
 from common.points import fmt, wavy  # noqa: E402
@@ -191,14 +192,19 @@ def towers():
     return "\n".join([small, right, left, middle])
 
 
-def starfish(x, y, r, rot):
+def star_points(x, y, r, rot):
+    """A five-pointed star's outline, inner corners at 0.45 r, turned rot degrees."""
     pts = []
     for k in range(10):
         rr = r if k % 2 == 0 else r * 0.45
         a = -math.pi / 2 + k * math.pi / 5 + math.radians(rot)
         pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
-    return (f'<polygon points="{fmt(pts)}" fill="#f4a261" stroke="{PLUM}" stroke-width="2.5" '
-            f'stroke-linejoin="round"/><circle cx="{x - 2}" cy="{y - 2}" r="{r * 0.18:.1f}" fill="#ffd166"/>')
+    return pts
+
+
+def starfish(x, y, r, rot):
+    return (f'<polygon points="{fmt(star_points(x, y, r, rot))}" fill="#f4a261" stroke="{PLUM}" '
+            f'stroke-width="2.5" stroke-linejoin="round"/><circle cx="{x - 2}" cy="{y - 2}" r="{r * 0.18:.1f}" fill="#ffd166"/>')
 
 
 def crab(x, y):
@@ -251,19 +257,15 @@ FISH = [(150, 430, 1.25, False), (300, 514, 0.9, True), (690, 420, 1.15, True),
         (230, 372, 0.6, True), (900, 440, 0.8, True)]
 
 
+# a pectoral fin and a gill line, for fish seen up close
+FISH_FINS = f'''
+  <path d="M2,4 C6,10 10,10 12,6" fill="#f29e1f" stroke="{PLUM}" stroke-width="2" stroke-linejoin="round"/>
+  <path d="M-2,-10 C2,-4 2,4 -2,10" fill="none" stroke="#e3a52a" stroke-width="2" stroke-linecap="round"/>'''
+
+
 def fish(x, y, scale, flip):
     sx = -scale if flip else scale
-    return f'''<g transform="translate({x},{y}) scale({sx},{scale})">
-  <path d="M20,0 C28,-6 32,-14 38,-16 C35,-6 35,6 38,16 C32,14 28,6 20,0 Z" fill="#f29e1f" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
-  <path d="M-4,-14 C0,-26 12,-26 16,-12 Z" fill="#f29e1f" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>
-  <path d="M-26,0 C-22,-16 6,-20 24,0 C6,20 -22,16 -26,0 Z" fill="#ffd23f" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
-  <path d="M-18,-7 C-10,-14 4,-14 12,-8" fill="none" stroke="#fff1a8" stroke-width="4" stroke-linecap="round"/>
-  <path d="M2,4 C6,10 10,10 12,6" fill="#f29e1f" stroke="{PLUM}" stroke-width="2" stroke-linejoin="round"/>
-  <path d="M-2,-10 C2,-4 2,4 -2,10" fill="none" stroke="#e3a52a" stroke-width="2" stroke-linecap="round"/>
-  <circle cx="-14" cy="-3" r="3" fill="{PLUM}"/>
-  <circle cx="-15" cy="-4" r="1" fill="#ffffff"/>
-  <path d="M-22,4 C-19,7 -16,7 -14,5" fill="none" stroke="{PLUM}" stroke-width="2" stroke-linecap="round"/>
-</g>'''
+    return common_fish(f"translate({x},{y}) scale({sx},{scale})", FISH_FINS)
 
 
 def surface():
@@ -285,13 +287,8 @@ def surface():
 
 
 def star(x, y, r, rot=0):
-    pts = []
-    for k in range(10):
-        rr = r if k % 2 == 0 else r * 0.45
-        a = -math.pi / 2 + k * math.pi / 5 + math.radians(rot)
-        pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
-    return (f'<polygon points="{fmt(pts)}" fill="#ffd23f" stroke="{PLUM}" stroke-width="2" '
-            f'stroke-linejoin="round"/>')
+    return (f'<polygon points="{fmt(star_points(x, y, r, rot))}" fill="#ffd23f" stroke="{PLUM}" '
+            f'stroke-width="2" stroke-linejoin="round"/>')
 
 
 ROCK = ("M-96,-6 C-92,-30 -60,-42 -20,-40 C30,-46 80,-40 116,-20 C124,10 120,44 96,62 "
