@@ -4,7 +4,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from common.svgdoc import INK, GradientDoc, num  # noqa: E402
+from common.palette import PLUM as INK  # noqa: E402
+from common.svgdoc import GradientDoc, num  # noqa: E402
 
 
 class Doc(GradientDoc):

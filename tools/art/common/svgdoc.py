@@ -1,7 +1,5 @@
 """Compact SVG numbers and a collector for the gradients a generated picture uses."""
 
-from .palette import PLUM as INK  # noqa: F401  (re-exported for the groups)
-
 
 def num(v):
     return f'{v:.2f}'.rstrip('0').rstrip('.')

@@ -7,7 +7,8 @@ import sys
 from xml.sax.saxutils import escape
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from common.svgdoc import INK, GradientDoc, num  # noqa: E402,F401
+from common.palette import PLUM as INK  # noqa: E402
+from common.svgdoc import GradientDoc, num  # noqa: E402,F401
 
 FONT_DIR = '/usr/share/fonts/truetype/lato'
 
