@@ -17,6 +17,8 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# Both are replaced by a private copy at the start, so a rebuild of the art meanwhile cannot
+# disturb a run.
 ASSETS = os.path.join(ROOT, "assets")
 FLOOR_PICTURE = os.path.join(ROOT, "src", "pictures", "builtin", "menu-background.jpg")
 RUNS = 10
@@ -82,16 +84,17 @@ def wait_for_window(env, name):
 def measure_startup(build, env):
     watcher = os.path.join(build, "bench", "app", "startup_watcher")
     floor = os.path.join(build, "bench", "app", "floor")
+    floor_sound = os.path.join(build, "bench", "app", "floor_with_sound_library")
     program = os.path.join(build, "lagunov")
-    out = subprocess.run([watcher, str(RUNS), ASSETS, "--", floor, FLOOR_PICTURE, "--", program], env=env,
-                         capture_output=True, text=True)
+    out = subprocess.run([watcher, str(RUNS), ASSETS, "--", floor, FLOOR_PICTURE, "--", program, "--", floor_sound,
+                          FLOOR_PICTURE], env=env, capture_output=True, text=True)
     if out.returncode != 0:
         sys.exit("bench: startup_watcher failed:\n" + out.stderr)
     medians = {}
     for line in out.stdout.splitlines():
         _, index, frame, mapped = line.split()
         medians[int(index)] = (float(frame), float(mapped))
-    return medians[0], medians[1]
+    return medians[0], medians[1], medians[2]
 
 
 def measure_idle(build, env):
@@ -195,11 +198,14 @@ def main():
             sys.exit(f"bench: {tool} is missing (tools/install-deps.sh bench)")
     server, display = start_xvfb()
     runtime = tempfile.mkdtemp(prefix="lagunov-bench-")
+    global ASSETS, FLOOR_PICTURE
+    ASSETS = shutil.copytree(ASSETS, os.path.join(runtime, "assets"))
+    FLOOR_PICTURE = shutil.copy(FLOOR_PICTURE, runtime)
     env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "WAYLAND"))}
     env.update(DISPLAY=display, SDL_AUDIODRIVER="dummy", XDG_RUNTIME_DIR=runtime)
     try:
         print(f"== start-up to the first painted frame, {RUNS} runs each", flush=True)
-        floor_start, program_start = measure_startup(build, env)
+        floor_start, program_start, floor_sound_start = measure_startup(build, env)
         print(f"== idle over {IDLE_SECONDS} s", flush=True)
         (floor_cpu, floor_peak), (program_cpu, program_peak) = measure_idle(build, env)
         print(f"== {JOURNEYS} journeys with the mouse", flush=True)
@@ -221,12 +227,18 @@ def main():
     ratio = program_start[0] / floor_start[0]
     row("start-up to first frame (ms, median)", f"{program_start[0]:.1f}", f"{floor_start[0]:.1f} floor",
         f"{ratio:.2f}x", "<= 1.3x floor", ratio <= 1.3)
+    row("  the floor, loading the sound library too", f"{floor_sound_start[0]:.1f}", f"{floor_start[0]:.1f} floor",
+        f"{floor_sound_start[0] / floor_start[0]:.2f}x", "(what SDL2_mixer's load costs)", True)
     for name, label in (("chapter change", "chapter change (us, median)"),
                         ("end screen show", "end screen show step (us, median)")):
         ours, bare = medians[name + "/ours"], medians[name + "/bare"]
         r = ours / bare
         row(label, f"{ours:.0f}", f"{bare:.0f} bare", f"{r:.2f}x", "< 16000 us, <= 1.2x bare",
             ours < 16000 and r <= 1.2)
+        if name == "chapter change":
+            quiet = medians["chapter change/ours, sounds off"]
+            row("  the same with the sounds off", f"{quiet:.0f}", f"{bare:.0f} bare", f"{quiet / bare:.2f}x",
+                "(what the answer sound's open costs)", True)
     row(f"idle CPU over {IDLE_SECONDS} s (% of a core)", f"{program_cpu:.2f}", f"{floor_cpu:.2f} floor", "-",
         "< 1 %", program_cpu < 1.0)
     row("peak RSS after start-up (MB)", f"{program_peak:.1f}", f"{floor_peak:.1f} floor",

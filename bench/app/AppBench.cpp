@@ -2,7 +2,7 @@
 // the whole program with its real clock, event queue and sound device, side by side with the
 // bare library decodes of the same files:
 // - a chapter change: CheckAnswer with its three answer pictures and the figure, through the
-//   repaint the event loop then does;
+//   repaint the event loop then does (with the answer sound, and without it);
 // - the end screen's show step: its 1024 × 768 progressive background decoded and stretched,
 //   through the repaint.
 // Run from the asset tree, like the program.
@@ -47,8 +47,10 @@ std::string ChapterFile(int chapter, char letter)
 
 // Answers alternate right and wrong, so the figure steps forward and back and turns each time;
 // after the ninth answer the journey starts again, outside the measurement.
-void ChapterChange(benchmark::State& state)
+void ChapterChange(benchmark::State& state, bool soundsOn)
 {
+    if (MainForm->SoundsOn() != soundsOn)
+        MainForm->mZvukyClick();
     ShowScreen(*StartGameForm);
     ShowScreen(*GameForm);
     Settle();
@@ -70,6 +72,8 @@ void ChapterChange(benchmark::State& state)
     }
     GameForm->Image1Click();
     Settle();
+    if (!MainForm->SoundsOn())
+        MainForm->mZvukyClick();
 }
 
 void ChapterChangeBare(benchmark::State& state)
@@ -118,7 +122,10 @@ int main(int argc, char** argv)
     program->ShowMainWindow();
     Settle();
 
-    benchmark::RegisterBenchmark("chapter change/ours", ChapterChange)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("chapter change/ours", ChapterChange, true)->Unit(benchmark::kMicrosecond);
+    // The same without the answer sound, which opens (and decodes) its WAV file at every answer.
+    benchmark::RegisterBenchmark("chapter change/ours, sounds off", ChapterChange, false)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("chapter change/bare", ChapterChangeBare)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("end screen show/ours", EndScreenShow)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("end screen show/bare", EndScreenShowBare)->Unit(benchmark::kMicrosecond);
