@@ -172,6 +172,7 @@ def run_benchmarks(build, env):
         if b.get("aggregate_name") == "median":
             scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
             medians[b["run_name"]] = b["real_time"] * scale
+            medians[b["run_name"] + " cpu"] = b["cpu_time"] * scale
     return medians
 
 
@@ -233,11 +234,15 @@ def main():
                         ("end screen show", "end screen show step (us, median)")):
         ours, bare = medians[name + "/ours"], medians[name + "/bare"]
         r = ours / bare
-        row(label, f"{ours:.0f}", f"{bare:.0f} bare", f"{r:.2f}x", "< 16000 us, <= 1.2x bare",
-            ours < 16000 and r <= 1.2)
+        # Wall time counts, as the child waits for it; the X server's share of it is the
+        # difference to our own CPU time.
+        row(label, f"{ours:.0f} (cpu {medians[name + '/ours cpu']:.0f})", f"{bare:.0f} bare", f"{r:.2f}x",
+            "< 16000 us, <= 1.2x bare", ours < 16000 and r <= 1.2)
         if name == "chapter change":
             quiet = medians["chapter change/ours, sounds off"]
-            row("  the same with the sounds off", f"{quiet:.0f}", f"{bare:.0f} bare", f"{quiet / bare:.2f}x",
+            quiet_cpu = medians["chapter change/ours, sounds off cpu"]
+            row("  the same with the sounds off", f"{quiet:.0f} (cpu {quiet_cpu:.0f})", f"{bare:.0f} bare",
+                f"{quiet / bare:.2f}x",
                 "(what the answer sound's open costs)", True)
     row(f"idle CPU over {IDLE_SECONDS} s (% of a core)", f"{program_cpu:.2f}", f"{floor_cpu:.2f} floor", "-",
         "< 1 %", program_cpu < 1.0)
