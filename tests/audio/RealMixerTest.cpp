@@ -129,6 +129,22 @@ public:
         std::lock_guard lock(mutex);
         return peak;
     }
+    // The longest stretch of near silence between the first and the last sound heard, in ms of
+    // mixed output.
+    double LongestQuietMs() const
+    {
+        std::lock_guard lock(mutex);
+        auto loud = [](const Block& b) { return b.samples && b.sumOfSquares / b.samples > 1e4; };
+        const auto first = std::find_if(blocks.begin(), blocks.end(), loud);
+        const auto last = std::find_if(blocks.rbegin(), blocks.rend(), loud).base();
+        long quiet = 0;
+        long longest = 0;
+        for (auto it = first; it < last; ++it) {
+            quiet = loud(*it) ? 0 : quiet + it->samples;
+            longest = std::max(longest, quiet);
+        }
+        return longest / 2.0 / 44.1; // interleaved stereo at 44100 Hz
+    }
 
 private:
     struct Block {
@@ -183,6 +199,41 @@ TEST(RealMixer, MusicAndAnEffectSoundTogetherMixed)
     const double musicAlone = tap.Power(600ms, 1000ms);
     EXPECT_GT(musicAlone, 1e5);
     EXPECT_GT(both, musicAlone * 1.2);
+}
+
+TEST(RealMixer, MusicLoopsThroughItsNoticesWithoutAGapAndAnEffectSoundsOverIt)
+{
+    TestSounds sounds;
+    const std::string music = sounds.SineMp3("loop.mp3", 500);
+    if (music.empty())
+        GTEST_SKIP() << "lame is not installed";
+    const std::string effect = sounds.SineWav("effect.wav", 300, 660);
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    TMediaPlayer musicPlayer(backend, dispatcher);
+    TMediaPlayer effectPlayer(backend, dispatcher);
+    int ends = 0;
+    // As the main window does: every successful end plays the piece again from its start.
+    musicPlayer.OnNotify = [&] {
+        if (musicPlayer.NotifyValue == nvSuccessful && ++ends < 3)
+            musicPlayer.Play();
+    };
+    MixTap tap;
+    musicPlayer.FileName = music;
+    musicPlayer.Open();
+    musicPlayer.Notify = true;
+    musicPlayer.Play();
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return ends >= 1; }, 5s));
+    effectPlayer.FileName = effect;
+    effectPlayer.Open();
+    effectPlayer.Play();
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return ends >= 3; }, 8s));
+
+    // Three plays of the piece back to back; the restart costs at most a few mixing buffers.
+    RecordProperty("longest_quiet_ms", std::to_string(tap.LongestQuietMs()));
+    EXPECT_LT(tap.LongestQuietMs(), 250) << tap.LongestQuietMs();
+    EXPECT_TRUE(musicPlayer.HasSoundOpen());
+    EXPECT_GT(tap.Peak(), 8000);
 }
 
 TEST(RealMixer, MusicAndTwoEffectsAtTheirLoudestStayBelowFullScale)
