@@ -9,14 +9,7 @@ namespace {
 
 const std::string Music = "sound/Korvo_-_Flowers_for_the_Loved.mp3";
 
-class MenuBar : public ProgramFixture {
-protected:
-    void Trigger(tk::TMenuItem* item)
-    {
-        item->Action()->trigger();
-        dispatcher.RunPending();
-    }
-};
+using MenuBar = ProgramFixture;
 
 TEST_F(MenuBar, MusicLoopsFromItsBeginningEachTimeItEnds)
 {

@@ -12,20 +12,7 @@ namespace {
 
 class JourneyRoad : public ProgramFixture {
 protected:
-    void EnterGame()
-    {
-        Click(MenuForm->Image1);
-        Click(StartGameForm->Image1);
-    }
-    tk::TImage* Answer(int picture) const
-    {
-        return picture == 1 ? GameForm->ImageA : picture == 2 ? GameForm->ImageB : GameForm->ImageC;
-    }
-    void AnswerChapter(bool correct)
-    {
-        const int right = CorrectAnswers[GameForm->State().Chapter - 1];
-        Click(Answer(correct ? right : right % 3 + 1));
-    }
+    void AnswerChapter(bool correct) { correct ? AnswerRight() : AnswerWrong(); }
     bool Shows(const tk::TImage* element, const std::string& file) const
     {
         return element->Picture() == ReadPictureFile(file);

@@ -1,95 +1,14 @@
 #pragma once
 
-#include "app/MainUnit.h"
-#include "app/MenuUnit.h"
-#include "app/Program.h"
-#include "app/Services.h"
 #include "audio/MediaPlayer.h"
 #include "audio/SilentAudioBackend.h"
 #include "encyclopedia/EncyDetailUnit.h"
 #include "encyclopedia/EncyMenuUnit.h"
 #include "journey/EndGameUnit.h"
-#include "journey/GameUnit.h"
-#include "journey/StartGameUnit.h"
-#include "toolkit/Form.h"
-#include "toolkit/Image.h"
-#include "toolkit/MenuItem.h"
-#include "toolkit/Panel.h"
 
-#include "support/AssetCopy.h"
-#include "support/ManualDispatcher.h"
-#include "support/RecordingErrorReport.h"
-#include "support/TestClock.h"
+#include "support/ProgramHarness.h"
 
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <memory>
-
-// The whole program in-process on the test clock, in a copy of the asset tree, with a sound
-// device that really reads and checks every sound file (so a damaged sound fails its Open as
-// it would aloud) but needs no hardware. The program starts only when the test says, so the
-// test may damage the tree first. Public, so the tables of cases can drive it.
-class PlayFixture : public ::testing::Test {
-public:
-    void TearDown() override { program.reset(); }
-
-    void StartProgram()
-    {
-        program = std::make_unique<Program>(services);
-        program->ShowMainWindow();
-        dispatcher.RunPending();
-    }
-
-    void Click(QWidget* element)
-    {
-        QTest::mouseClick(element, Qt::LeftButton, {}, element->rect().center());
-        dispatcher.RunPending();
-    }
-
-    void Trigger(tk::TMenuItem* item)
-    {
-        item->Action()->trigger();
-        dispatcher.RunPending();
-    }
-
-    void Advance(double seconds)
-    {
-        clock.AdvanceSeconds(seconds);
-        dispatcher.RunPending();
-    }
-
-    // The screen the user sees: the last visible child of the host panel.
-    QWidget* TopScreen() const
-    {
-        QWidget* top = nullptr;
-        for (QObject* child : MainForm->Panel->children())
-            if (auto* w = qobject_cast<QWidget*>(child); w && !w->isHidden())
-                top = w;
-        return top;
-    }
-
-    static tk::TImage* AnswerPicture(int answer)
-    {
-        return answer == 1 ? GameForm->ImageA : answer == 2 ? GameForm->ImageB : GameForm->ImageC;
-    }
-    static int RightAnswer() { return CorrectAnswers[GameForm->State().Chapter - 1]; }
-    static int WrongAnswer() { return RightAnswer() % 3 + 1; }
-
-    void EnterGame()
-    {
-        Click(MenuForm->Image1);
-        Click(StartGameForm->Image1);
-    }
-    void AnswerRight() { Click(AnswerPicture(RightAnswer())); }
-    void AnswerWrong() { Click(AnswerPicture(WrongAnswer())); }
-
-    AssetCopy assets;
-    TestClock clock;
-    ManualDispatcher dispatcher;
-    SilentAudioBackend audio;
-    RecordingErrorReport errors;
-    Services services{clock, dispatcher, audio};
-    std::unique_ptr<Program> program;
-};
+// The whole program on a sound device that really reads and checks every sound file (so a
+// damaged sound fails its Open as it would aloud) but needs no hardware. The program starts
+// only when the test says, so the test may damage the tree first.
+using PlayFixture = ProgramHarness<SilentAudioBackend>;
