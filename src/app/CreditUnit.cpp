@@ -84,7 +84,6 @@ TCreditForm::TCreditForm()
     Button1->setGeometry(208, 424, 75, 25);
     Button1->setFont(tk::PlainFont(11));
     Button1->setDefault(true);
-    Button1->setFocus();
     connect(Button1, &QPushButton::clicked, this, [this] { tk::Application().Guard([this] { Button1Click(); }); });
 }
 

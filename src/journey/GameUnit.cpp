@@ -86,7 +86,6 @@ void TGameForm::ShowChapterPictures(int chapter)
 
 void TGameForm::MoveFigure(int x, int y)
 {
-    HeroImage->move(x, HeroImage->y());
     HeroImage->move(x, y);
 }
 
