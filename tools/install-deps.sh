@@ -6,7 +6,8 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-mixer-dev
        libjpeg62-turbo-dev libpng-dev zlib1g-dev fonts-lato fonts-liberation2)
 test=(googletest libgtest-dev xvfb xdotool x11-utils x11-apps xauth lame sox
-      desktop-file-utils appstream strace xclip imagemagick python3 libx11-6 binutils)
+      desktop-file-utils appstream strace xclip imagemagick python3 libx11-6 binutils
+      locales libc-l10n)
 assets=(librsvg2-bin libjpeg-turbo-progs sox lame imagemagick python3)
 bench=(libbenchmark-dev x11-utils xvfb xdotool libx11-dev python3)
 fuzz=(clang libclang-rt-dev)

@@ -1,13 +1,13 @@
 #include "pictures/LoadPictureFile.h"
 
+#include "pictures/FullPath.h"
 #include "pictures/JpegDecoder.h"
 #include "pictures/PngDecoder.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/Image.h"
+#include "toolkit/SystemError.h"
 
 #include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -42,16 +42,9 @@ PictureKind KindByExtension(const std::string& path)
     throw tk::EInvalidGraphic("Unknown picture file extension (." + extension + ")");
 }
 
-std::string FullPath(const std::string& path)
-{
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(path, error);
-    return error ? path : full.lexically_normal().string();
-}
-
 [[noreturn]] void FailToOpen(const std::string& path, int error)
 {
-    std::string reason = std::strerror(error);
+    std::string reason = tk::SystemErrorText(error);
     while (!reason.empty() && (reason.back() == ' ' || reason.back() == '.'))
         reason.pop_back();
     throw tk::EFOpenError("Cannot open file \"" + FullPath(path) + "\". " + reason);

@@ -1,6 +1,7 @@
 # Sources of src/pictures, listed explicitly; the picture element lives here too.
 list(APPEND LAGUNOV_SOURCES
   src/pictures/BuiltinPictures.cpp
+  src/pictures/FullPath.cpp
   src/pictures/JpegDecoder.cpp
   src/pictures/LoadPictureFile.cpp
   src/pictures/PngDecoder.cpp

@@ -13,4 +13,5 @@ list(APPEND LAGUNOV_SOURCES
   src/toolkit/Panel.cpp
   src/toolkit/QtClock.cpp
   src/toolkit/QtDispatcher.cpp
+  src/toolkit/SystemError.cpp
 )

@@ -5,6 +5,7 @@
 
 #include "PictureChecks.h"
 #include "PictureWriters.h"
+#include "support/Latin2Locale.h"
 
 #include <QTemporaryDir>
 
@@ -23,6 +24,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Read while the test program starts, as the loader reads its own.
+const fs::path StartedIn = fs::current_path();
 
 const std::string InvalidHeader = PngInvalidFileHeaderText;
 
@@ -197,6 +201,34 @@ TEST_F(LoadPictureFileTest, AFullPathIsNamedAsItIs)
         FAIL() << "no error";
     } catch (const tk::EFOpenError& error) {
         EXPECT_EQ(error.Message(), "Cannot open file \"" + full + "\". No such file or directory");
+    }
+}
+
+TEST_F(LoadPictureFileTest, NamesTheFolderItStartedInWhenTheWorkingFolderIsGone)
+{
+    fs::create_directory("gone");
+    fs::current_path("gone");
+    fs::remove(fs::current_path());
+    try {
+        LoadPictureFile(element, "image/hra/1A.png");
+        FAIL() << "no error";
+    } catch (const tk::EFOpenError& error) {
+        EXPECT_EQ(error.Message(),
+                  "Cannot open file \"" + (StartedIn / "image/hra/1A.png").string() + "\". No such file or directory");
+    }
+}
+
+TEST_F(LoadPictureFileTest, TheSystemsReasonIsCorrectUtf8InALatin2Locale)
+{
+    const Latin2Locale latin2;
+    if (!latin2.Skipped().empty())
+        GTEST_SKIP() << latin2.Skipped();
+    try {
+        LoadPictureFile(element, "image/hra/1A.png");
+        FAIL() << "no error";
+    } catch (const tk::EFOpenError& error) {
+        EXPECT_EQ(error.Message(),
+                  "Cannot open file \"" + Full("image/hra/1A.png") + "\". " + Latin2Locale::NoSuchFile);
     }
 }
 

@@ -4,4 +4,5 @@ lagunov_add_rules_tests(toolkit_rules_tests
 )
 lagunov_add_tests(toolkit_tests
   toolkit/FormTest.cpp
+  toolkit/SystemErrorTest.cpp
 )
