@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders every picture named in tools/art/*/manifest.tsv into its exact format and size.
+# Renders every picture named in tools/art/*/manifest.tsv into its exact format and size, and
+# again at twice its width and height as name@2x.ext beside it, for high-density screens.
 # Usage: tools/render-assets.sh [GROUP...]   (default: every group)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,21 +21,30 @@ done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 count=0
+# render SVG OUT FORMAT WIDTH HEIGHT
+render() {
+  rsvg-convert -w "$4" -h "$5" "$1" -o "$tmp/r.png"
+  case "$3" in
+    png|png-interlaced) "$tool" "$3" "$tmp/r.png" "$2" ;;
+    jpeg-progressive|jpeg-baseline)
+      "$tool" ppm "$tmp/r.png" "$tmp/r.ppm"
+      local flags=(-quality 90 -optimize)
+      [ "$3" = jpeg-progressive ] && flags+=(-progressive)
+      cjpeg "${flags[@]}" -outfile "$2" "$tmp/r.ppm" ;;
+    *) echo "render-assets: $g: unknown format $3 for $2" >&2; exit 1 ;;
+  esac
+  count=$((count + 1))
+}
 for g in "${groups[@]}"; do
   while IFS=$'\t' read -r src out format width height; do
     [[ -z "$src" || "$src" == \#* ]] && continue
     mkdir -p "$(dirname "$out")"
-    rsvg-convert -w "$width" -h "$height" "tools/art/$g/$src" -o "$tmp/r.png"
-    case "$format" in
-      png|png-interlaced) "$tool" "$format" "$tmp/r.png" "$out" ;;
-      jpeg-progressive|jpeg-baseline)
-        "$tool" ppm "$tmp/r.png" "$tmp/r.ppm"
-        flags=(-quality 90 -optimize)
-        [ "$format" = jpeg-progressive ] && flags+=(-progressive)
-        cjpeg "${flags[@]}" -outfile "$out" "$tmp/r.ppm" ;;
-      *) echo "render-assets: $g: unknown format $format for $out" >&2; exit 1 ;;
+    render "tools/art/$g/$src" "$out" "$format" "$width" "$height"
+    # The window icons come in sizes of their own, each drawn for its size.
+    case "$(basename "$out")" in
+      icon-*) ;;
+      *) render "tools/art/$g/$src" "${out%.*}@2x.${out##*.}" "$format" $((2 * width)) $((2 * height)) ;;
     esac
-    count=$((count + 1))
   done < "tools/art/$g/manifest.tsv"
 done
 echo "render-assets: $count pictures rendered"

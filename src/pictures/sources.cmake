@@ -36,6 +36,25 @@ set(LAGUNOV_BUILTIN_PICTURES
   icon-64.png
   icon-128.png
   icon-256.png
+  # The same pictures at twice the size, for high-density screens; the icons have their own sizes.
+  menu-background@2x.jpg
+  menu-journey-button@2x.png
+  menu-encyclopedia-button@2x.png
+  start-background@2x.jpg
+  start-button@2x.png
+  start-back-button@2x.png
+  game-background@2x.jpg
+  game-clock@2x.png
+  game-answer-a@2x.png
+  game-answer-b@2x.png
+  game-answer-c@2x.png
+  game-end-button@2x.png
+  game-hero@2x.png
+  end-background@2x.jpg
+  end-again-button@2x.png
+  end-menu-button@2x.png
+  ency-menu-background@2x.jpg
+  ency-detail-background@2x.jpg
 )
 
 set(builtinPictureData "${CMAKE_CURRENT_BINARY_DIR}/generated/pictures/BuiltinPictureData.cpp")

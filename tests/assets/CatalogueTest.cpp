@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -111,6 +113,24 @@ std::vector<PictureEntry> RunTimePictures()
     return list;
 }
 
+// The name of a picture's rendering at the given scale, by Qt's convention: "1A@2x.png".
+std::string AtScale(const std::string& name, int scale)
+{
+    if (scale == 1)
+        return name;
+    const std::size_t dot = name.rfind('.');
+    return name.substr(0, dot) + "@" + std::to_string(scale) + "x" + name.substr(dot);
+}
+
+// Every picture again at twice its size, in the same format, for high-density screens.
+std::vector<PictureEntry> Doubled(const std::vector<PictureEntry>& pictures)
+{
+    std::vector<PictureEntry> list;
+    for (const PictureEntry& e : pictures)
+        list.push_back({AtScale(e.name, 2), e.format, 2 * e.width, 2 * e.height, e.alpha});
+    return list;
+}
+
 class RunTimePicture : public ::testing::TestWithParam<PictureEntry> {};
 
 TEST_P(RunTimePicture, ExistsDecodesWithOurLoaderInItsFormatAndSize)
@@ -123,17 +143,29 @@ TEST_P(RunTimePicture, ExistsDecodesWithOurLoaderInItsFormatAndSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, RunTimePicture, ::testing::ValuesIn(RunTimePictures()));
+INSTANTIATE_TEST_SUITE_P(Doubled, RunTimePicture, ::testing::ValuesIn(Doubled(RunTimePictures())));
 
-TEST(Catalogue, HasFiftySixPicturesAndSixSoundsAndNothingElse)
+const std::string Sounds[] = {"sound/applause.wav", "sound/cartoon.wav", "sound/household.wav",
+                              "sound/fanfare.wav", "sound/horror.wav", "sound/Korvo_-_Flowers_for_the_Loved.mp3"};
+
+TEST(Catalogue, HasFiftySixPicturesTheirDoublesAndSixSoundsAndNothingElse)
 {
-    int pictures = 0;
-    int sounds = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceDir() + "/assets"))
+    namespace fs = std::filesystem;
+    const fs::path root = SourceDir() + "/assets";
+    std::vector<std::string> onDisk;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
         if (entry.is_regular_file())
-            ++(entry.path().string().find("/assets/sound/") != std::string::npos ? sounds : pictures);
-    EXPECT_EQ(pictures, 56);
-    EXPECT_EQ(sounds, 6);
+            onDisk.push_back(fs::relative(entry.path(), root).generic_string());
+    std::vector<std::string> expected;
+    for (const auto& list : {RunTimePictures(), Doubled(RunTimePictures())})
+        for (const PictureEntry& e : list)
+            expected.push_back(e.name);
+    expected.insert(expected.end(), std::begin(Sounds), std::end(Sounds));
+    std::sort(onDisk.begin(), onDisk.end());
+    std::sort(expected.begin(), expected.end());
     EXPECT_EQ(RunTimePictures().size(), 56u);
+    EXPECT_EQ(expected.size(), 2 * 56u + 6u);
+    EXPECT_EQ(onDisk, expected);
 }
 
 class BuiltinEntry : public ::testing::TestWithParam<PictureEntry> {};
@@ -147,38 +179,83 @@ TEST_P(BuiltinEntry, IsEmbeddedInItsFormatAndSize)
     CheckPicture(BuiltinPicture(e.name), e);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Builtin, BuiltinEntry,
-    ::testing::Values(PictureEntry{"menu-background.jpg", Format::JpegProgressive, 1024, 768, false},
-                      PictureEntry{"menu-journey-button.png", Format::Png, 150, 150, true},
-                      PictureEntry{"menu-encyclopedia-button.png", Format::Png, 150, 150, true},
-                      PictureEntry{"start-background.jpg", Format::JpegProgressive, 1024, 768, false},
-                      PictureEntry{"start-button.png", Format::Png, 150, 150, true},
-                      PictureEntry{"start-back-button.png", Format::PngInterlaced, 71, 71, true},
-                      PictureEntry{"game-background.jpg", Format::JpegProgressive, 1024, 768, false},
-                      PictureEntry{"game-clock.png", Format::Png, 105, 137, true},
-                      PictureEntry{"game-answer-a.png", Format::PngInterlaced, 265, 295, true},
-                      PictureEntry{"game-answer-b.png", Format::PngInterlaced, 265, 295, true},
-                      PictureEntry{"game-answer-c.png", Format::PngInterlaced, 265, 295, true},
-                      PictureEntry{"game-end-button.png", Format::Png, 72, 71, true},
-                      PictureEntry{"game-hero.png", Format::PngInterlaced, 67, 200, true},
-                      PictureEntry{"end-background.jpg", Format::JpegProgressive, 1024, 768, false},
-                      PictureEntry{"end-again-button.png", Format::Png, 150, 150, true},
-                      PictureEntry{"end-menu-button.png", Format::Png, 150, 150, true},
-                      PictureEntry{"ency-menu-background.jpg", Format::JpegProgressive, 1014, 733, false},
-                      PictureEntry{"ency-detail-background.jpg", Format::JpegBaseline, 1024, 738, false},
-                      PictureEntry{"icon-16.png", Format::PngAny, 16, 16, true},
-                      PictureEntry{"icon-48.png", Format::PngAny, 48, 48, true},
-                      PictureEntry{"icon-256.png", Format::PngAny, 256, 256, true}));
-
-TEST(Catalogue, RoundButtonsAreFullyTransparentOutsideTheirDisc)
+// The screens' pictures; each comes doubled as well.
+std::vector<PictureEntry> ScreenPictures()
 {
+    return {
+        {"menu-background.jpg", Format::JpegProgressive, 1024, 768, false},
+        {"menu-journey-button.png", Format::Png, 150, 150, true},
+        {"menu-encyclopedia-button.png", Format::Png, 150, 150, true},
+        {"start-background.jpg", Format::JpegProgressive, 1024, 768, false},
+        {"start-button.png", Format::Png, 150, 150, true},
+        {"start-back-button.png", Format::PngInterlaced, 71, 71, true},
+        {"game-background.jpg", Format::JpegProgressive, 1024, 768, false},
+        {"game-clock.png", Format::Png, 105, 137, true},
+        {"game-answer-a.png", Format::PngInterlaced, 265, 295, true},
+        {"game-answer-b.png", Format::PngInterlaced, 265, 295, true},
+        {"game-answer-c.png", Format::PngInterlaced, 265, 295, true},
+        {"game-end-button.png", Format::Png, 72, 71, true},
+        {"game-hero.png", Format::PngInterlaced, 67, 200, true},
+        {"end-background.jpg", Format::JpegProgressive, 1024, 768, false},
+        {"end-again-button.png", Format::Png, 150, 150, true},
+        {"end-menu-button.png", Format::Png, 150, 150, true},
+        {"ency-menu-background.jpg", Format::JpegProgressive, 1014, 733, false},
+        {"ency-detail-background.jpg", Format::JpegBaseline, 1024, 738, false},
+    };
+}
+
+// The window icons, drawn for each size of their own.
+std::vector<PictureEntry> Icons()
+{
+    return {{"icon-16.png", Format::PngAny, 16, 16, true},
+            {"icon-48.png", Format::PngAny, 48, 48, true},
+            {"icon-256.png", Format::PngAny, 256, 256, true}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Builtin, BuiltinEntry, ::testing::ValuesIn(ScreenPictures()));
+INSTANTIATE_TEST_SUITE_P(BuiltinDoubled, BuiltinEntry, ::testing::ValuesIn(Doubled(ScreenPictures())));
+INSTANTIATE_TEST_SUITE_P(BuiltinIcon, BuiltinEntry, ::testing::ValuesIn(Icons()));
+
+// What the decoder is told by the header: the JPEG's frame kind, or the PNG's depth, colour
+// type and interlacing.
+std::vector<unsigned char> FormatFlags(const std::vector<unsigned char>& bytes)
+{
+    if (bytes.size() > 2 && bytes[0] == 0xFF && bytes[1] == 0xD8)
+        return {static_cast<unsigned char>(JpegFrameMarker(bytes))};
+    if (bytes.size() < 29)
+        return {};
+    return {bytes[24], bytes[25], bytes[28]};
+}
+
+TEST(Catalogue, EveryDoubleIsEncodedLikeItsOriginal)
+{
+    for (const PictureEntry& e : RunTimePictures()) {
+        const std::string path = SourceDir() + "/assets/" + e.name;
+        EXPECT_EQ(FormatFlags(ReadBytes(path)), FormatFlags(ReadBytes(SourceDir() + "/assets/" + AtScale(e.name, 2))))
+            << e.name;
+    }
+    auto embedded = [](const std::string& name) {
+        const auto data = BuiltinPictureData(name);
+        return std::vector<unsigned char>(data.begin(), data.end());
+    };
+    for (const PictureEntry& e : ScreenPictures())
+        EXPECT_EQ(FormatFlags(embedded(e.name)), FormatFlags(embedded(AtScale(e.name, 2)))) << e.name;
+    for (const PictureEntry& e : Icons())
+        EXPECT_TRUE(BuiltinPictureData(AtScale(e.name, 2)).empty()) << e.name;
+}
+
+// The geometry the screens rely on holds for the pictures at every scale they come in.
+class AtEveryScale : public ::testing::TestWithParam<int> {};
+
+TEST_P(AtEveryScale, RoundButtonsAreFullyTransparentOutsideTheirDisc)
+{
+    const int s = GetParam();
     for (const char* name : {"menu-journey-button.png", "menu-encyclopedia-button.png", "start-button.png",
                              "start-back-button.png", "game-end-button.png", "end-again-button.png",
                              "end-menu-button.png"}) {
-        const QImage b = BuiltinPicture(name);
+        const QImage b = BuiltinPicture(AtScale(name, s));
         for (QPoint corner : {QPoint(0, 0), QPoint(b.width() - 1, 0), QPoint(0, b.height() - 1),
-                              QPoint(b.width() - 1, b.height() - 1), QPoint(3, 3)})
+                              QPoint(b.width() - 1, b.height() - 1), QPoint(3 * s, 3 * s)})
             EXPECT_EQ(qAlpha(b.pixel(corner)), 0) << name;
         EXPECT_EQ(qAlpha(b.pixel(b.width() / 2, b.height() / 2)), 255) << name;
     }
@@ -222,50 +299,84 @@ double RedShare(const QImage& picture, QRect r)
     return double(red) / (r.width() * r.height());
 }
 
-TEST(Catalogue, EncyclopediaMenuPaintsAButtonUnderEveryHotSpot)
+TEST_P(AtEveryScale, EncyclopediaMenuPaintsAButtonUnderEveryHotSpot)
 {
-    const QImage menu = BuiltinPicture("ency-menu-background.jpg");
+    const int s = GetParam();
+    const QImage menu = BuiltinPicture(AtScale("ency-menu-background.jpg", s));
     const QRect spots[] = {{536, 128, 201, 73}, {776, 128, 193, 73}, {536, 224, 201, 73}, {776, 224, 193, 73},
                            {536, 320, 201, 73}, {776, 320, 193, 73}, {536, 416, 201, 73}, {776, 416, 193, 73},
                            {536, 512, 201, 73}, {768, 512, 201, 73}};
+    auto scaled = [s](QRect r) { return QRect(r.x() * s, r.y() * s, r.width() * s, r.height() * s); };
     for (const QRect& spot : spots) {
-        const QRect onPicture = spot.translated(-1, -1);
-        EXPECT_GT(MeanDifference(menu, onPicture.adjusted(4, 4, -4, -4), 9), 30) << spot.x() << "," << spot.y();
+        const QRect onPicture = scaled(spot.translated(-1, -1));
+        EXPECT_GT(MeanDifference(menu, onPicture.adjusted(4 * s, 4 * s, -4 * s, -4 * s), 9 * s), 30)
+            << spot.x() << "," << spot.y();
     }
-    EXPECT_GT(RedShare(menu, QRect(896 - 1, 608 - 1, 73, 81)), 0.2);
+    EXPECT_GT(RedShare(menu, scaled(QRect(896 - 1, 608 - 1, 73, 81))), 0.2);
 }
 
-TEST(Catalogue, EveryPageHasItsRedBackButtonUnderTheHotSpot)
+TEST_P(AtEveryScale, EveryPageHasItsRedBackButtonUnderTheHotSpot)
 {
-    std::vector<QImage> pages = {BuiltinPicture("ency-detail-background.jpg")};
+    const int s = GetParam();
+    std::vector<QImage> pages = {BuiltinPicture(AtScale("ency-detail-background.jpg", s))};
     for (int n = 1; n <= 10; ++n)
-        pages.push_back(ReadPictureFile(SourceDir() + "/assets/image/encyklopedie/" + std::to_string(n) + ".jpg"));
+        pages.push_back(ReadPictureFile(SourceDir() + "/assets/" +
+                                        AtScale("image/encyklopedie/" + std::to_string(n) + ".jpg", s)));
     for (std::size_t i = 0; i < pages.size(); ++i)
-        EXPECT_GT(RedShare(pages[i], QRect(903, 615, 73, 73)), 0.2) << "page " << i;
+        EXPECT_GT(RedShare(pages[i], QRect(903 * s, 615 * s, 73 * s, 73 * s)), 0.2) << "page " << i;
 }
 
-TEST(Catalogue, PathSegmentsLieUnderTheFiguresFeetAtEveryPlace)
+TEST_P(AtEveryScale, PathSegmentsLieUnderTheFiguresFeetAtEveryPlace)
 {
+    const int s = GetParam();
     const QRgb segments[] = {0xe63946, 0xf4a261, 0xffd166, 0x52b788, 0x2a9d8f, 0x7b5ea7};
     auto onSegment = [&](QRgb p) {
-        for (QRgb s : segments)
-            if (std::abs(qRed(p) - qRed(s)) < 40 && std::abs(qGreen(p) - qGreen(s)) < 40 &&
-                std::abs(qBlue(p) - qBlue(s)) < 40)
+        for (QRgb c : segments)
+            if (std::abs(qRed(p) - qRed(c)) < 40 && std::abs(qGreen(p) - qGreen(c)) < 40 &&
+                std::abs(qBlue(p) - qBlue(c)) < 40)
                 return true;
         return false;
     };
     for (const char* board : {"game-background.jpg", "start-background.jpg"}) {
-        const QImage picture = BuiltinPicture(board);
+        const QImage picture = BuiltinPicture(AtScale(board, s));
         for (const auto* table : {&ForwardPath, &BackwardPath})
             for (std::size_t place = 0; place < table->size(); ++place) {
-                // The feet of the 67 x 200 figure, mapped into the stretched board.
+                // The middle of the screen pixel under the feet of the 67 x 200 figure, mapped
+                // into the board stretched over the 1012 x 710 element.
                 const TPathPoint& at = (*table)[place];
-                const int x = (at.X + 33 - 1) * 1024 / 1012;
-                const int y = (at.Y + 196 - 1) * 768 / 710;
+                const int x = (s * (at.X + 33 - 1) + s / 2) * 1024 / 1012;
+                const int y = (s * (at.Y + 196 - 1) + s / 2) * 768 / 710;
                 EXPECT_TRUE(onSegment(picture.pixel(x, y))) << board << " place " << place + 1;
             }
     }
 }
+
+// The figure's soles lie on the bottom row the tables place on the path, around its middle.
+TEST_P(AtEveryScale, TheFigureStandsOnItsSolesAtTheFootPoint)
+{
+    const int s = GetParam();
+    for (const std::string name : {"image/hero-right.png", "image/hero-left.png"}) {
+        const QImage figure = ReadPictureFile(SourceDir() + "/assets/" + AtScale(name, s));
+        int lowest = -1;
+        for (int y = 0; y < figure.height(); ++y)
+            for (int x = 0; x < figure.width(); ++x)
+                if (qAlpha(figure.pixel(x, y)) > 128)
+                    lowest = y;
+        EXPECT_NEAR(lowest, s * 196 - 1, s) << name;
+        int left = figure.width();
+        int right = -1;
+        for (int y = lowest - 3 * s; y <= lowest; ++y)
+            for (int x = 0; x < figure.width(); ++x)
+                if (qAlpha(figure.pixel(x, y)) > 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_NEAR((left + right + 1) / 2.0, s * 33.0, s * 4.0) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, AtEveryScale, ::testing::Values(1, 2),
+                         [](const auto& info) { return "x" + std::to_string(info.param); });
 
 class Sound : public ::testing::TestWithParam<std::string> {};
 
@@ -309,9 +420,6 @@ TEST_P(Sound, DecodesAndIsNotSilent)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, Sound,
-                         ::testing::Values("sound/applause.wav", "sound/cartoon.wav", "sound/household.wav",
-                                           "sound/fanfare.wav", "sound/horror.wav",
-                                           "sound/Korvo_-_Flowers_for_the_Loved.mp3"));
+INSTANTIATE_TEST_SUITE_P(Catalogue, Sound, ::testing::ValuesIn(Sounds));
 
 } // namespace
