@@ -6,6 +6,7 @@
 #include "audio/SilentAudioBackend.h"
 
 #include "support/ManualDispatcher.h"
+#include "support/PulseDaemon.h"
 #include "audio/TestSounds.h"
 #include "toolkit/Exceptions.h"
 
@@ -15,6 +16,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -349,6 +353,45 @@ TEST(RealMixer, WithoutAWorkingDriverItSaysSoOnceAndStillPlays)
     timed.OpenAndPlay(sounds.SineWav("tone.wav", 200));
     ASSERT_TRUE(dispatcher.RunUntil([&] { return !timed.notices.empty(); }, 5s));
     EXPECT_EQ(timed.notices, std::vector<TMPNotifyValues>{nvSuccessful});
+}
+
+// The 16-bit interleaved stereo samples of a WAV file parec wrote (its data chunk runs to the end).
+std::vector<Sint16> ReadRecording(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto data = bytes.find("data");
+    std::vector<Sint16> samples;
+    if (data == std::string::npos)
+        return samples;
+    samples.resize((bytes.size() - data - 8) / 2);
+    std::memcpy(samples.data(), bytes.data() + data + 8, samples.size() * 2);
+    return samples;
+}
+
+TEST(RealSoundServer, APlayIsHeardInTheServersSink)
+{
+    PulseDaemon server;
+    if (!server.Usable())
+        GTEST_SKIP() << "pulseaudio is not installed";
+    TestSounds sounds;
+    const std::string recording = sounds.Path("heard.wav");
+    ASSERT_EQ(server.Record(recording), "ok");
+    {
+        ManualDispatcher dispatcher;
+        SdlAudioBackend backend;
+        ASSERT_EQ(backend.Driver(), "pulseaudio");
+        TimedPlayer timed(backend, dispatcher);
+        timed.OpenAndPlay(sounds.SineWav("tone.wav", 300, 440, 0.5));
+        ASSERT_TRUE(dispatcher.RunUntil([&] { return !timed.notices.empty(); }, 5s));
+        EXPECT_EQ(timed.notices, std::vector<TMPNotifyValues>{nvSuccessful});
+        std::this_thread::sleep_for(200ms);
+    }
+    ASSERT_EQ(server.EndRecord(), "ok");
+    const std::vector<Sint16> heard = ReadRecording(recording);
+    const auto loud = std::count_if(heard.begin(), heard.end(), [](Sint16 s) { return std::abs(s) > 4000; });
+    // About 300 ms of a sine at half of full scale, two channels: most of its samples are loud.
+    EXPECT_GT(loud, 44100 * 2 * 3 / 10 / 2) << heard.size() << " samples recorded";
 }
 
 } // namespace

@@ -52,8 +52,12 @@ class LagunovTestCase(unittest.TestCase):
         self.looks = screens.Looks(source_dir(), self.assets)
         self.program = self.start_program(command, workdir)
 
+    def program_env(self):
+        """Variables for the program beyond the defaults (a sound server's, for one)."""
+        return None
+
     def start_program(self, command, workdir):
-        program = Program(self.x, command, workdir)
+        program = Program(self.x, command, workdir, self.program_env())
         self.addCleanup(program.stop)
         return program
 

@@ -160,9 +160,10 @@ def copy_assets(source_assets):
 class Program:
     """The built program running in an X server, with its working directory given."""
 
-    def __init__(self, x, command, workdir):
+    def __init__(self, x, command, workdir, env=None):
+        """env: variables that replace the defaults (for example a sound server's, pulse.py)."""
         self.x, self.workdir = x, workdir
-        env = dict(x.env, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy")
+        env = dict(dict(x.env, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy"), **(env or {}))
         # A file, not a pipe: nobody reads the program's messages while it runs.
         self.messages = tempfile.TemporaryFile()
         self.process = subprocess.Popen(command, cwd=workdir, env=env, stdout=subprocess.DEVNULL,
