@@ -11,6 +11,8 @@ test=(googletest libgtest-dev xvfb xdotool x11-utils x11-apps xauth lame sox
 assets=(librsvg2-bin libjpeg-turbo-progs sox lame imagemagick python3)
 bench=(libbenchmark-dev x11-utils xvfb xdotool libx11-dev python3)
 fuzz=(clang libclang-rt-dev)
+# A window manager for the real-window tests that need one.
+test+=(openbox)
 
 sets=("$@")
 [ ${#sets[@]} -eq 0 ] && sets=(build test)

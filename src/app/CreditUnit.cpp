@@ -66,7 +66,7 @@ TCreditForm::TCreditForm()
     setObjectName(QStringLiteral("CreditForm"));
     setWindowTitle(QString::fromUtf8("O nás"));
     // No system menu and no close button: "Ok" is the way out.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFixedSize(ClientWidth, ClientHeight);
     setAutoFillBackground(true);
     QPalette palette = this->palette();

@@ -126,7 +126,12 @@ void TMainForm::MediaPlayer1Notify()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // Closing the main window ends the program at once, whatever else is open.
+    // While the about dialog has it disabled the window takes no input, and a close request
+    // from the window manager is input too; otherwise closing ends the program at once.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

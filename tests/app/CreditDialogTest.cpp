@@ -98,4 +98,14 @@ TEST_F(CreditDialog, ClosedByTheWindowSystemLeavesTheMainWindowEnabled)
     EXPECT_TRUE(MainForm->isEnabled());
 }
 
+TEST_F(CreditDialog, CloseRequestToTheMainWindowIsIgnoredWhileTheDialogIsOpen)
+{
+    MainForm->show();
+    Open();
+    EXPECT_FALSE(MainForm->close());
+    EXPECT_TRUE(MainForm->isVisible());
+    Click(CreditForm->Button1);
+    EXPECT_TRUE(MainForm->close());
+}
+
 } // namespace

@@ -33,7 +33,10 @@ def program_command():
 
 class LagunovTestCase(unittest.TestCase):
     """Starts the built program on the main menu, in a fresh copy of the asset tree; a test
-    may change the copy first (prepare_assets), or run another command (launch)."""
+    may change the copy first (prepare_assets), or run another command (launch). A case
+    that sets window_manager runs under openbox."""
+
+    window_manager = False
 
     def prepare_assets(self, folder):
         pass
@@ -46,7 +49,7 @@ class LagunovTestCase(unittest.TestCase):
         return program_command(), assets, assets
 
     def setUp(self):
-        self.x = XServer()
+        self.x = XServer(window_manager=self.window_manager)
         self.addCleanup(self.x.stop)
         command, workdir, self.assets = self.launch()
         self.looks = screens.Looks(source_dir(), self.assets)

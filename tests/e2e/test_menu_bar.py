@@ -3,7 +3,9 @@
 import unittest
 
 import screens
+from closerequest import send_close_request
 from harness import LagunovTestCase
+from xsession import poll
 
 
 class StartUp(LagunovTestCase):
@@ -43,6 +45,42 @@ class AboutDialog(LagunovTestCase):
         self.x.xdotool("windowfocus", "--sync", dialog, check=False)
         self.x.key("Return")
         self.wait_no_window("O nás")
+
+
+class AboutDialogUnderAWindowManager(LagunovTestCase):
+    window_manager = True
+
+    def open_dialog(self):
+        self.wait_for(self.looks.menu())
+        self.click_menu_bar(1)
+        return self.wait_window("O nás")
+
+    def assert_still_running(self, seconds):
+        try:
+            status = self.program.wait_exit(seconds)
+        except AssertionError:
+            return
+        self.fail(f"the program ended with status {status}")
+
+    def test_close_requests_to_the_disabled_main_window_are_ignored(self):
+        dialog = self.open_dialog()
+        requests = {
+            "WM_DELETE_WINDOW": lambda: send_close_request(self.x.display, self.program.window),
+            "Alt+F4": lambda: (self.x.xdotool("windowactivate", "--sync", self.program.window, check=False),
+                               self.x.key("alt+F4")),
+        }
+        for way, request in requests.items():
+            with self.subTest(way=way):
+                request()
+                self.assert_still_running(1.0)
+                self.assertTrue(self.program.other_windows("O nás"), "the dialog closed")
+
+        left, top, _, _ = self.x.geometry(dialog)
+        ok_x, ok_y, ok_w, ok_h = screens.ABOUT_OK
+        self.x.click(left + ok_x + ok_w // 2, top + ok_y + ok_h // 2)
+        self.wait_no_window("O nás")
+        send_close_request(self.x.display, self.program.window)
+        self.assertEqual(self.program.wait_exit(10), 0)
 
 
 class Quit(LagunovTestCase):

@@ -37,9 +37,10 @@ def poll(condition, timeout, interval=0.05, what="condition"):
 
 
 class XServer:
-    """Xvfb on a display number of its own choosing, without a window manager."""
+    """Xvfb on a display number of its own choosing, bare or with openbox as its window
+    manager (window_manager=True), which is then ready before this returns."""
 
-    def __init__(self):
+    def __init__(self, window_manager=False):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
@@ -56,6 +57,27 @@ class XServer:
         self.env.pop("WAYLAND_DISPLAY", None)
         self.screen = None
         self.last_click = (-100, -100, 0.0)
+        self.window_manager = None
+        if window_manager:
+            self._start_window_manager()
+
+    def _start_window_manager(self):
+        # Openbox's defaults, not the user's configuration.
+        self.wm_config = tempfile.mkdtemp(prefix="lagunov-wm-")
+        env = dict(self.env, XDG_CONFIG_HOME=self.wm_config, XDG_CONFIG_DIRS="/etc/xdg")
+        self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def managing():
+            if self.window_manager.poll() is not None:
+                raise RuntimeError(f"openbox ended with status {self.window_manager.returncode}")
+            return "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+
+        try:
+            poll(managing, 10, what="openbox to manage the screen")
+        except BaseException:
+            self.stop()
+            raise
 
     def run(self, *args, check=True):
         return subprocess.run(list(args), env=self.env, check=check, capture_output=True, text=True).stdout
@@ -69,12 +91,14 @@ class XServer:
         return [int(line) for line in out.split()]
 
     def geometry(self, window):
-        """(x, y, width, height) of a window on the screen."""
+        """(x, y, width, height) of a window on the screen. (xdotool's getwindowgeometry counts
+        a window manager's frame twice.)"""
         values = {}
-        for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines():
-            key, _, value = line.partition("=")
-            values[key] = int(value) if value.lstrip("-").isdigit() else value
-        return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+        for line in self.run("xwininfo", "-id", str(window)).splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return tuple(int(values[key]) for key in
+                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
     def is_popup(self, window):
         """Pop-up menus are override-redirect windows; dialogs and message boxes are not."""
@@ -117,6 +141,15 @@ class XServer:
     def stop(self):
         if self.screen:
             self.screen.close()
+        if self.window_manager:
+            self.window_manager.terminate()
+            try:
+                self.window_manager.wait(5)
+            except subprocess.TimeoutExpired:
+                self.window_manager.kill()
+                self.window_manager.wait()
+            shutil.rmtree(self.wm_config, True)
+            self.window_manager = None
         self.process.terminate()
         try:
             self.process.wait(5)
