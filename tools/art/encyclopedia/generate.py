@@ -11,6 +11,7 @@ sys.dont_write_bytecode = True
 import extras  # noqa: E402
 import svgkit as k  # noqa: E402
 import topics  # noqa: E402
+from common import pictograms  # noqa: E402
 
 # Click areas in screen coordinates (left, top, width, height); the picture
 # starts at screen (1, 1), so picture pixel = screen - 1.
@@ -139,14 +140,15 @@ def back_disc(cx, cy, r):
     d = k.Doc()
     fill = d.radial([(0, '#ffe0e2'), (0.55, '#f0505c'), (1, '#c1121f')], 0.46, 0.42, 0.6)
     shine = d.glow('#ffffff', 0.75)
-    size = 0.74 * 2 * r / (k.BLACK.width('ZPĚT', 1))
+    size = 0.6 * 2 * r / (k.BLACK.width('ZPĚT', 1))
     body = [
         k.circle(cx, cy, r, fill),
         k.ellipse(cx - 0.38 * r, cy - 0.5 * r, 0.42 * r, 0.24 * r, shine,
                   extra=f' transform="rotate(-35 {cx - 0.38 * r:.2f} {cy - 0.5 * r:.2f})"'),
         k.circle(cx, cy, r - 4, 'none', extra=' stroke="#c1121f" stroke-opacity="0.45" stroke-width="3"'),
         k.circle(cx, cy, r, 'none', 3),
-        k.text(cx, cy + 0.36 * size, 'ZPĚT', size, '#14101a', '900', 'middle'),
+        pictograms.place(pictograms.back('#14101a', '#ffe0e2'), cx, cy - 0.5 * r, 0.26 * r),
+        k.text(cx, cy - 0.2 * r + 0.94 * size, 'ZPĚT', size, '#14101a', '900', 'middle'),
     ]
     return d, body
 
