@@ -85,12 +85,17 @@ def tail_fin(curve):
 
 def head(x, y, tilt, mood):
     """The head facing left, centred at x, y and tilted by tilt degrees.
-    mood "happy": wide eye, open laughing mouth; "gentle": soft, slightly sad
-    brows over a calm eye and a small encouraging smile."""
+    mood "happy": wide eye, open laughing mouth, an upright crest; "gentle":
+    gently sad, with raised inner brows, a downturned mouth and a drooping crest."""
     light, base, dark = GREY
     shape = ("M36,-30 C12,-46 -30,-44 -54,-22 C-68,-8 -68,12 -56,24 "
              "C-38,40 4,44 36,30 Z")
-    fin = "M6,-40 L14,-64 L22,-44 L32,-60 L36,-36 Z"
+    if mood == "happy":
+        fin = "M6,-40 L14,-64 L22,-44 L32,-60 L36,-36 Z"
+    else:
+        # the crest lies back and hangs down, like ears that droop
+        fin = ("M2,-40 C8,-56 26,-60 40,-50 C48,-44 52,-34 49,-22 C44,-30 38,-35 31,-36 "
+               "C35,-30 37,-22 34,-14 C28,-24 20,-31 11,-34 C7,-36 4,-38 2,-40 Z")
     if mood == "happy":
         face = f'''
   <circle cx="-30" cy="-12" r="10" fill="#ffffff" stroke="{PLUM}" stroke-width="2.5"/>
@@ -101,14 +106,17 @@ def head(x, y, tilt, mood):
   <path d="M-54,16 C-48,12 -40,13 -36,17 C-42,22 -50,22 -54,16 Z" fill="#f28b82"/>
   <ellipse cx="-18" cy="12" rx="9" ry="5" fill="#f28b82" opacity="0.6"/>'''
     else:
+        # gently sad: an open eye looking down, the inner end of the brow raised,
+        # the mouth turned down and a soft pink cheek
         face = f'''
   <circle cx="-30" cy="-10" r="10" fill="#ffffff" stroke="{PLUM}" stroke-width="2.5"/>
-  <path d="M-40,-11 C-36,-20 -24,-20 -20,-11 Z" fill="{base}"/>
-  <path d="M-40,-11 C-34,-14 -26,-14 -20,-11" fill="none" stroke="{PLUM}" stroke-width="2.5" stroke-linecap="round"/>
-  <circle cx="-32" cy="-6" r="4.5" fill="{PLUM}"/>
-  <circle cx="-34" cy="-7.5" r="1.6" fill="#ffffff"/>
-  <path d="M-44,-26 C-38,-30 -30,-30 -22,-32" fill="none" stroke="{PLUM}" stroke-width="2.5" stroke-linecap="round"/>
-  <path d="M-60,10 C-52,15 -42,15 -34,11" fill="none" stroke="{PLUM}" stroke-width="3" stroke-linecap="round"/>
+  <circle cx="-32" cy="-5" r="5.5" fill="{PLUM}"/>
+  <circle cx="-34.5" cy="-7" r="2" fill="#ffffff"/>
+  <path d="M-41,-15 C-34,-17 -26,-16 -19.5,-11.5 A11.3,11.3 0 0 0 -41,-15 Z" fill="{base}" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>
+  <path d="M-40.5,-14.5 C-34,-16.5 -26,-15.5 -20,-11.5" fill="none" stroke="{PLUM}" stroke-width="2.5" stroke-linecap="round"/>
+  <path d="M-43,-27 C-39,-34 -32,-35 -26,-30" fill="none" stroke="{PLUM}" stroke-width="3" stroke-linecap="round"/>
+  <path d="M-59,17 C-55,12 -48,11 -42,15" fill="none" stroke="{PLUM}" stroke-width="3" stroke-linecap="round"/>
+  <path d="M-40,3 C-43,8 -44,11 -41,12.5 C-38,13 -37,9 -40,3 Z" fill="#bfe6ff" stroke="#5fa8d3" stroke-width="1.2"/>
   <ellipse cx="-18" cy="12" rx="9" ry="5" fill="#f28b82" opacity="0.5"/>'''
     return f'''<g transform="translate({x:.1f},{y:.1f}) rotate({tilt:.1f}) scale(1.22)">
   <path d="{fin}" fill="#6f8fa6" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
