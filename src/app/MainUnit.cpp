@@ -2,6 +2,7 @@
 
 #include "app/CreditUnit.h"
 #include "app/Services.h"
+#include "app/StartOptions.h"
 #include "audio/MediaPlayer.h"
 #include "pictures/BuiltinPictures.h"
 #include "toolkit/Form.h"
@@ -35,8 +36,9 @@ QIcon ApplicationIcon()
 
 } // namespace
 
-TMainForm::TMainForm(Services& services)
+TMainForm::TMainForm(Services& services, const StartOptions& options)
     : MediaPlayer1(std::make_unique<TMediaPlayer>(services.audio, services.dispatcher))
+    , startMuted(options.mute)
 {
     setWindowTitle(QStringLiteral("Lagunov"));
     setWindowIcon(ApplicationIcon());
@@ -50,10 +52,10 @@ TMainForm::TMainForm(Services& services)
 
     Hra1 = menuBar()->addMenu(QString::fromUtf8("&Hra"));
     mHudba = new tk::TMenuItem(Hra1, QString::fromUtf8("&Hudba"));
-    mHudba->SetChecked(true);
+    mHudba->SetChecked(!startMuted);
     mHudba->OnClick = [this] { mHudbaClick(); };
     mZvuky = new tk::TMenuItem(Hra1, QString::fromUtf8("&Zvuky"));
-    mZvuky->SetChecked(true);
+    mZvuky->SetChecked(!startMuted);
     mZvuky->OnClick = [this] { mZvukyClick(); };
     Hra1->addSeparator();
     Konec1 = new tk::TMenuItem(Hra1, QString::fromUtf8("&Konec"));
@@ -70,6 +72,9 @@ void TMainForm::FormCreate()
 {
     MediaPlayer1->FileName = MusicFile;
     MediaPlayer1->Open();
+    // Muted, the piece waits open at its start: the switch then starts it as after a stop.
+    if (startMuted)
+        return;
     MediaPlayer1->Notify = true;
     MediaPlayer1->Play();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 struct Services;
+struct StartOptions;
 class TMediaPlayer;
 namespace tk {
 class TForm;
@@ -17,7 +18,8 @@ class QMenu;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(Services& services);
+    // With options.mute the music and the sounds start switched off.
+    TMainForm(Services& services, const StartOptions& options);
     ~TMainForm() override;
 
     void FormCreate();
@@ -42,6 +44,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool startMuted;
 };
 
 extern TMainForm* MainForm;

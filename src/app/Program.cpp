@@ -26,10 +26,11 @@ std::unique_ptr<Form> CreateForm(Form*& global, Args&... args)
 
 } // namespace
 
-Program::Program(Services& services)
+Program::Program(Services& services, const StartOptions& options)
+    : options(options)
 {
     tk::Application().Title = "Lagunov";
-    mainForm = CreateForm(MainForm, services);
+    mainForm = CreateForm(MainForm, services, options);
     menuForm = CreateForm(MenuForm);
     startGameForm = CreateForm(StartGameForm);
     gameForm = CreateForm(GameForm, services);
@@ -63,5 +64,8 @@ Program::~Program()
 void Program::ShowMainWindow()
 {
     mainForm->PlaceOnDesktop();
-    mainForm->show();
+    if (options.fullScreen)
+        mainForm->showFullScreen();
+    else
+        mainForm->show();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/StartOptions.h"
+
 #include <memory>
 
 struct Services;
@@ -16,12 +18,13 @@ class TCreditForm;
 // instance set before its creation handler runs, and destroyed together at the end.
 class Program {
 public:
-    explicit Program(Services& services);
+    explicit Program(Services& services, const StartOptions& options = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Shows the main window, centred on the desktop, with the menu screen in it.
+    // Shows the main window, centred on the desktop or filling the screen as the options say,
+    // with the menu screen in it.
     void ShowMainWindow();
 
 private:
@@ -33,4 +36,5 @@ private:
     std::unique_ptr<TEncyMenuForm> encyMenuForm;
     std::unique_ptr<TEncyDetailForm> encyDetailForm;
     std::unique_ptr<TCreditForm> creditForm;
+    StartOptions options;
 };

@@ -1,3 +1,5 @@
+#include "app/CommandLine.h"
+#include "app/OpenDisplay.h"
 #include "app/Program.h"
 #include "app/Services.h"
 #include "audio/SdlAudioBackend.h"
@@ -9,11 +11,38 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+// The desktop entry's name: the window's class and the application id a dock matches it by.
+const char* const AppId = "cz.lagunov.Lagunov";
+
+QStringList Arguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    QApplication qtApplication(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lagunov"));
-    QApplication::setDesktopFileName(QStringLiteral("cz.lagunov.Lagunov"));
+    // Read before the display is opened: the help, the version and a refusal need none.
+    const CommandLine commandLine = ReadCommandLine(Arguments(argc, argv));
+    if (commandLine.action != CommandLine::Action::Start) {
+        std::FILE* out = commandLine.action == CommandLine::Action::Refuse ? stderr : stdout;
+        std::fputs(qPrintable(commandLine.message + (commandLine.message.endsWith('\n') ? "" : "\n")), out);
+        return commandLine.ExitStatus();
+    }
+
+    // The class of an X window is the application name.
+    QApplication::setApplicationName(QString::fromLatin1(AppId));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lagunov"));
+    QApplication::setDesktopFileName(QString::fromLatin1(AppId));
+    const std::unique_ptr<QApplication> qtApplication = OpenDisplay(argc, argv);
     tk::LoadFonts();
 
     tk::MessageBoxReport errorReport;
@@ -23,7 +52,7 @@ int main(int argc, char** argv)
     SdlAudioBackend audio;
     Services services{clock, dispatcher, audio};
 
-    Program program(services);
+    Program program(services, commandLine.options);
     program.ShowMainWindow();
     return QApplication::exec();
 }

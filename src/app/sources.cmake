@@ -1,8 +1,10 @@
 # Sources of src/app, listed explicitly (main.cpp is the program's alone).
 list(APPEND LAGUNOV_SOURCES
+  src/app/CommandLine.cpp
   src/app/CreditUnit.cpp
   src/app/MainUnit.cpp
   src/app/MenuUnit.cpp
+  src/app/OpenDisplay.cpp
   src/app/Program.cpp
   src/app/ScreenLayout.cpp
 )

@@ -37,6 +37,9 @@ lagunov_add_e2e_tests(test_encyclopedia
   EncyclopediaTopics.test_every_topic_opens_its_page_and_back_returns_to_the_topics
   EncyclopediaTopics.test_click_between_the_topic_buttons_does_nothing
   MissingTopicPage.test_missing_page_shows_error_box_with_its_path_and_program_goes_on)
+lagunov_add_e2e_tests(test_command_line
+  WithoutADisplay
+  DesktopIdentity)
 lagunov_add_e2e_tests(test_install
   InstalledLayout
   StagedInstall

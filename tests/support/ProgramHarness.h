@@ -29,9 +29,9 @@ class ProgramHarness : public ::testing::Test {
 public:
     void TearDown() override { program.reset(); }
 
-    void StartProgram()
+    void StartProgram(const StartOptions& options = {})
     {
-        program = std::make_unique<Program>(services);
+        program = std::make_unique<Program>(services, options);
         program->ShowMainWindow();
         dispatcher.RunPending();
     }
