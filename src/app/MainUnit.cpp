@@ -8,6 +8,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/MenuItem.h"
 #include "toolkit/Panel.h"
+#include "toolkit/Stage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,6 +17,10 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+
+#include <algorithm>
 
 TMainForm* MainForm = nullptr;
 
@@ -45,10 +50,14 @@ TMainForm::TMainForm(Services& services, const StartOptions& options)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
 
-    Panel = new tk::TPanel(this);
-    Panel->setFixedSize(ClientWidth, ClientHeight);
-    setCentralWidget(Panel);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Stage = new tk::TStage(this, QSize(ClientWidth, ClientHeight));
+    Panel = new tk::TPanel(Stage);
+    Stage->SetScene(Panel);
+    setCentralWidget(Stage);
+    SetWindowScale(1.0);
+
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreen, &QShortcut::activated, this, [this] { SetFullScreen(!isFullScreen()); });
 
     Hra1 = menuBar()->addMenu(QString::fromUtf8("&Hra"));
     mHudba = new tk::TMenuItem(Hra1, QString::fromUtf8("&Hudba"));
@@ -79,16 +88,72 @@ void TMainForm::FormCreate()
     MediaPlayer1->Play();
 }
 
+QMargins TMainForm::FrameMargins() const
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    if (frame != client || testAttribute(Qt::WA_WState_Created))
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                        frame.bottom() - client.bottom());
+    // Not yet shown: a title bar and thin borders, until the window manager tells.
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return QMargins(1, title, 1, 1);
+}
+
 void TMainForm::PlaceOnDesktop()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = FrameMargins();
+    const int menu = menuBar()->sizeHint().height();
+    const double across = double(area.width() - frame.left() - frame.right()) / ClientWidth;
+    const double down = double(area.height() - frame.top() - frame.bottom() - menu) / ClientHeight;
+    SetWindowScale(std::clamp(std::min(across, down), 0.1, 1.0));
     adjustSize();
-    const QRect desktop = screen->geometry();
-    const QSize outer = frameGeometry().size().expandedTo(size());
-    move(std::max(0, desktop.x() + (desktop.width() - outer.width()) / 2),
-         std::max(0, desktop.y() + (desktop.height() - outer.height()) / 2));
+    const QSize outer = size().grownBy(frame);
+    move(std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
+         std::max(area.y(), area.y() + (area.height() - outer.height()) / 2));
+    placedFor = frame;
+    ++placements;
+}
+
+void TMainForm::SetWindowScale(double scale)
+{
+    windowScale = scale;
+    Stage->setMinimumSize(Stage->SizeAt(scale));
+    Stage->setMaximumSize(Stage->SizeAt(scale));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TMainForm::SetFullScreen(bool on)
+{
+    if (on == isFullScreen() && isVisible())
+        return;
+    if (on) {
+        normalPosition = pos();
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        Stage->setMinimumSize(0, 0);
+        Stage->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+        return;
+    }
+    showNormal();
+    SetWindowScale(windowScale);
+    adjustSize();
+    move(normalPosition);
+}
+
+void TMainForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // Placed before the window manager framed the window: once its frame is known, place the
+    // window again for that frame.
+    if (placements < 4 && !isFullScreen() && FrameMargins() != placedFor)
+        PlaceOnDesktop();
 }
 
 bool TMainForm::SoundsOn() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include <memory>
 
@@ -11,6 +12,7 @@ namespace tk {
 class TForm;
 class TMenuItem;
 class TPanel;
+class TStage;
 } // namespace tk
 class QMenu;
 
@@ -24,10 +26,18 @@ public:
 
     void FormCreate();
 
-    // Centres the window on the desktop, never at a negative coordinate.
+    // Centres the window in the primary screen's usable area (panels excluded), never above or
+    // left of it. The window is the largest one up to the scene's own size that fits there.
     void PlaceOnDesktop();
+    // A window of fixed size showing the scene at scale.
+    void SetWindowScale(double scale);
+    double WindowScale() const { return windowScale; }
+    // The whole screen, the scene as large as it fits under the menu bar; leaving it gives the
+    // window back as it was.
+    void SetFullScreen(bool on);
     bool SoundsOn() const;
 
+    tk::TStage* Stage;
     tk::TPanel* Panel;
     std::unique_ptr<TMediaPlayer> MediaPlayer1;
     QMenu* Hra1;
@@ -44,9 +54,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     bool startMuted;
+    QMargins FrameMargins() const;
+
+    double windowScale = 1.0;
+    QPoint normalPosition;
+    // The frame the window was placed for; the window manager's real one may differ.
+    QMargins placedFor;
+    int placements = 0;
 };
 
 extern TMainForm* MainForm;

@@ -65,7 +65,7 @@ void Program::ShowMainWindow()
 {
     mainForm->PlaceOnDesktop();
     if (options.fullScreen)
-        mainForm->showFullScreen();
+        mainForm->SetFullScreen(true);
     else
         mainForm->show();
 }

@@ -1,6 +1,6 @@
 #include "app/ScreenLayout.h"
 
-#include "pictures/BuiltinPictures.h"
+#include "pictures/PictureAtScale.h"
 #include "toolkit/Align.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
@@ -25,7 +25,8 @@ public:
         if (event->type() == QEvent::Paint) {
             image.removeEventFilter(this);
             if (!image.HasPicture())
-                image.SetPicture(BuiltinPicture(name));
+                image.SetPicture(BuiltinPictureAt(name, image.DeviceScale()),
+                                 [name = name](double deviceScale) { return BuiltinPictureAt(name, deviceScale); });
             deleteLater();
         }
         return false;
@@ -63,7 +64,7 @@ tk::TImage* AddBackground(tk::TPanel& panel, const char* builtinPicture, bool st
 tk::TImage* AddPicture(tk::TPanel& panel, QRect geometry, const char* builtinPicture, bool stretch)
 {
     auto* image = new tk::TImage(&panel);
-    image->setGeometry(geometry);
+    image->SetBounds(geometry);
     image->SetStretch(stretch);
     SetBuiltin(*image, builtinPicture);
     return image;

@@ -86,7 +86,7 @@ void TGameForm::ShowChapterPictures(int chapter)
 
 void TGameForm::MoveFigure(int x, int y)
 {
-    HeroImage->move(x, y);
+    HeroImage->MoveTo(x, y);
 }
 
 void TGameForm::TurnFigure(int facing)

@@ -2,6 +2,7 @@
 
 #include "pictures/FullPath.h"
 #include "pictures/JpegDecoder.h"
+#include "pictures/PictureAtScale.h"
 #include "pictures/PngDecoder.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/Image.h"
@@ -111,5 +112,6 @@ QImage ReadPictureFile(const std::string& path)
 
 void LoadPictureFile(tk::TImage& element, const std::string& path)
 {
-    element.SetPicture(ReadPictureFile(path));
+    element.SetPicture(ReadPictureFileAt(path, element.DeviceScale()),
+                       [path](double deviceScale) { return ReadPictureFileAt(path, deviceScale); });
 }

@@ -1,5 +1,6 @@
 #include "toolkit/Align.h"
 
+#include "toolkit/Control.h"
 #include "toolkit/Panel.h"
 
 #include <QEvent>
@@ -11,7 +12,7 @@ namespace {
 
 class ClientAligner : public QObject {
 public:
-    explicit ClientAligner(QWidget& child) : QObject(&child), child(child)
+    explicit ClientAligner(TControl& child) : QObject(&child), child(child)
     {
         child.parentWidget()->installEventFilter(this);
         Apply();
@@ -25,18 +26,21 @@ public:
     }
 
 private:
+    // In scene pixels: the parent's own bounds when it is a control of the scene.
     void Apply()
     {
         const QWidget* parent = child.parentWidget();
-        child.setGeometry(qobject_cast<const TPanel*>(parent) ? TPanel::InnerRect(parent->size()) : parent->rect());
+        const auto* control = dynamic_cast<const TControl*>(parent);
+        const QSize size = control ? control->Bounds().size() : parent->size();
+        child.SetBounds(qobject_cast<const TPanel*>(parent) ? TPanel::InnerRect(size) : QRect(QPoint(0, 0), size));
     }
 
-    QWidget& child;
+    TControl& child;
 };
 
 } // namespace
 
-void AlignClient(QWidget& child)
+void AlignClient(TControl& child)
 {
     new ClientAligner(child);
 }

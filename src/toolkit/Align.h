@@ -1,11 +1,11 @@
 #pragma once
 
-class QWidget;
-
 namespace tk {
 
+class TControl;
+
 // Makes child fill its parent (inside the bevel when the parent is a panel) now and whenever
-// the parent is resized.
-void AlignClient(QWidget& child);
+// the parent is resized, in scene pixels.
+void AlignClient(TControl& child);
 
 } // namespace tk

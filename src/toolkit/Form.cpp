@@ -5,7 +5,7 @@
 
 namespace tk {
 
-TForm::TForm(QWidget* parent) : QWidget(parent)
+TForm::TForm(QWidget* parent) : TControl(parent)
 {
     hide();
 }
@@ -31,7 +31,9 @@ void TForm::SetParent(QWidget* host)
     if (parentWidget() == host)
         return;
     setParent(host);
-    setGeometry(TPanel::InnerRect(host->size()));
+    const auto* control = dynamic_cast<const TControl*>(host);
+    SetBounds(TPanel::InnerRect(control ? control->Bounds().size() : host->size()));
+    FollowScale();
 }
 
 } // namespace tk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "toolkit/Control.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@ namespace tk {
 // A borderless page that is placed into a host panel and fills it. Created hidden; Show makes
 // it visible and raises it above its siblings, running the show handler only when it was
 // hidden before.
-class TForm : public QWidget {
+class TForm : public TControl {
     Q_OBJECT
 public:
     explicit TForm(QWidget* parent = nullptr);

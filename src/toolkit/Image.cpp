@@ -5,9 +5,28 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace tk {
 
-TImage::TImage(QWidget* parent) : QWidget(parent)
+namespace {
+
+QImage PaintReady(QImage picture)
+{
+    const QImage::Format format = picture.format();
+    if (!picture.isNull() && format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return picture;
+}
+
+QSize Rounded(QSizeF size)
+{
+    return QSize(int(std::lround(size.width())), int(std::lround(size.height())));
+}
+
+} // namespace
+
+TImage::TImage(QWidget* parent) : TControl(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     // Mouse moves arrive without a button held as well, as a hover.
@@ -16,12 +35,15 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 
 void TImage::SetPicture(QImage newPicture)
 {
-    const QImage::Format format = newPicture.format();
-    if (!newPicture.isNull() && format != QImage::Format_RGB32 &&
-        format != QImage::Format_ARGB32_Premultiplied)
-        newPicture.convertTo(newPicture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                          : QImage::Format_RGB32);
-    picture = std::move(newPicture);
+    SetPicture(std::move(newPicture), Source());
+}
+
+void TImage::SetPicture(QImage newPicture, Source newSource)
+{
+    picture = PaintReady(std::move(newPicture));
+    natural = picture.deviceIndependentSize();
+    source = std::move(newSource);
+    shown = QImage();
     PictureOrLayoutChanged();
 }
 
@@ -30,7 +52,31 @@ void TImage::SetStretch(bool on)
     if (stretch == on)
         return;
     stretch = on;
+    // Only the scaled picture is left: its natural size needs the picture itself again.
+    if (picture.isNull() && !shown.isNull()) {
+        ReadAgain();
+        if (picture.isNull()) {
+            picture = shown;
+            natural = QSizeF(shown.size()) / (shown.devicePixelRatio() * DeviceScale());
+        }
+    }
+    shown = QImage();
     PictureOrLayoutChanged();
+}
+
+void TImage::ReadAgain()
+{
+    if (!source)
+        return;
+    try {
+        QImage again = PaintReady(source(DeviceScale()));
+        if (again.isNull())
+            return;
+        picture = std::move(again);
+        natural = picture.deviceIndependentSize();
+    } catch (...) {
+        // The file is gone or damaged by now: what the element has stays.
+    }
 }
 
 void TImage::resizeEvent(QResizeEvent*)
@@ -38,39 +84,82 @@ void TImage::resizeEvent(QResizeEvent*)
     PictureOrLayoutChanged();
 }
 
+void TImage::ScaleChanged()
+{
+    const bool wantTwice = DeviceScale() > 1.0;
+    const QImage& held = Picture();
+    if (source && !held.isNull() && wantTwice != (held.devicePixelRatio() > 1.0)) {
+        ReadAgain();
+        shown = QImage();
+    }
+    PictureOrLayoutChanged();
+}
+
 void TImage::PictureOrLayoutChanged()
 {
-    scaled = QImage();
     // An opaque picture that covers the whole element spares Qt painting what lies beneath.
-    const bool covers = stretch || (picture.width() >= width() && picture.height() >= height());
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 !picture.isNull() && covers && picture.format() == QImage::Format_RGB32);
+    const QSize device = Rounded(QSizeF(size()) * devicePixelRatioF());
+    const QImage& held = Picture();
+    const bool covers = stretch || ShownSize().expandedTo(device) == ShownSize();
+    setAttribute(Qt::WA_OpaquePaintEvent, !held.isNull() && covers && held.format() == QImage::Format_RGB32);
     update();
+}
+
+QSize TImage::ShownSize() const
+{
+    const double ratio = devicePixelRatioF();
+    if (stretch)
+        return Rounded(QSizeF(size()) * ratio);
+    return Rounded(natural * (SceneScale() * ratio));
 }
 
 const QImage& TImage::Shown()
 {
-    if (!stretch || picture.size() == size())
-        return picture;
-    if (scaled.size() != size())
-        scaled = picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return scaled;
+    const QSize target = ShownSize();
+    if (!shown.isNull() && shown.size() == target)
+        return shown;
+    if (picture.isNull())
+        ReadAgain();
+    const QImage from = picture.isNull() ? shown : picture;
+    if (from.isNull() || target.isEmpty())
+        return shown;
+    shown = from.size() == target ? from : from.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A stretched picture that can be read again keeps only what it paints.
+    if (stretch && source && shown.cacheKey() != picture.cacheKey())
+        picture = QImage();
+    return shown;
 }
 
 void TImage::paintEvent(QPaintEvent* event)
 {
-    if (picture.isNull() || width() <= 0 || height() <= 0)
+    if (!HasPicture() || width() <= 0 || height() <= 0)
         return;
     QPainter painter(this);
-    const QImage& shown = Shown();
-    const QRect area = event->rect() & shown.rect();
+    const QImage& image = Shown();
+    const double ratio = devicePixelRatioF();
+    if (ratio == 1.0) {
+        const QRect area = event->rect() & image.rect();
+        if (!area.isEmpty())
+            painter.drawImage(area.topLeft(), image, area);
+        return;
+    }
+    // The picture is in device pixels: one of its pixels on each pixel of the device.
+    const QRectF area = QRectF(event->rect()) & QRectF(QPointF(0, 0), QSizeF(image.size()) / ratio);
     if (!area.isEmpty())
-        painter.drawImage(area.topLeft(), shown, area);
+        painter.drawImage(area, image, QRectF(area.topLeft() * ratio, area.size() * ratio));
+}
+
+bool TImage::Inside(const QMouseEvent* event) const
+{
+    // To the device pixel: at a device pixel ratio above 1 a pixel just outside lies within
+    // the widget pixel at the edge.
+    const QPointF at = event->position();
+    return at.x() >= 0 && at.y() >= 0 && at.x() < width() && at.y() < height();
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && Inside(event))
         pressed = true;
 }
 
@@ -83,7 +172,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !pressed)
         return;
     pressed = false;
-    if (rect().contains(event->position().toPoint()) && OnClick) {
+    if (Inside(event) && OnClick) {
         // A copy, so a handler may replace OnClick while it runs.
         const std::function<void()> handler = OnClick;
         Application().Guard(handler);

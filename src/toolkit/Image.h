@@ -1,7 +1,8 @@
 #pragma once
 
+#include "toolkit/Control.h"
+
 #include <QImage>
-#include <QWidget>
 
 #include <functional>
 
@@ -10,18 +11,31 @@ namespace tk {
 // A picture element: a rectangle showing one picture. With Stretch on, the picture is scaled
 // smoothly to the element's size (once per picture or size, not at every paint); with it off,
 // it is drawn at its natural size from the top-left corner and cut off at the element's edges.
+// A picture's natural size is its size in scene pixels: a picture with a device pixel ratio of
+// 2 (a 2× rendering) has half its pixel size. It is drawn at the output device's resolution.
 // Transparent parts show what lies beneath; an element without a picture paints nothing, which
 // makes it an invisible hot spot. It answers the mouse only and never takes the keyboard focus.
-class TImage : public QWidget {
+class TImage : public TControl {
     Q_OBJECT
 public:
+    // Reads the element's picture again, for the given device scale; may throw.
+    using Source = std::function<QImage(double deviceScale)>;
+
     explicit TImage(QWidget* parent);
 
     // Takes a paint-ready picture (Format_RGB32 or Format_ARGB32_Premultiplied, as the decoders
-    // give); any other format is converted once here. Repaints.
+    // give); any other format is converted once here. Repaints. The element keeps the picture.
     void SetPicture(QImage picture);
-    const QImage& Picture() const { return picture; }
-    bool HasPicture() const { return !picture.isNull(); }
+    // The same, for a picture that can be read again from where it came from: a stretched
+    // element then keeps only the picture scaled to its size, and reads the picture again when
+    // its size, its scale or its Stretch changes. A new scale that asks for the other rendering
+    // (2× or 1×) reads it too; when reading fails, the element keeps what it has.
+    void SetPicture(QImage picture, Source source);
+
+    // What the element holds: the picture, or for a stretched one that can be read again the
+    // picture as scaled to the element.
+    const QImage& Picture() const { return picture.isNull() ? shown : picture; }
+    bool HasPicture() const { return !picture.isNull() || !shown.isNull(); }
 
     void SetStretch(bool on);
     bool Stretch() const { return stretch; }
@@ -37,13 +51,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void ScaleChanged() override;
 
 private:
+    QSize ShownSize() const;
     const QImage& Shown();
+    void ReadAgain();
     void PictureOrLayoutChanged();
+    bool Inside(const QMouseEvent* event) const;
 
-    QImage picture;
-    QImage scaled; // the stretched picture at the element's present size
+    QImage picture; // as given; null once a stretched picture with a source has been scaled
+    QImage shown;   // the picture at the device size it is drawn at
+    QSizeF natural; // the picture's size in scene pixels
+    Source source;
     bool stretch = false;
     bool pressed = false;
 };

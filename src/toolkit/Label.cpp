@@ -3,13 +3,14 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
+
 namespace tk {
 
 TLabel::TLabel(QWidget* parent, int left, int top, const QFont& font, QColor color)
-    : QWidget(parent), color(color)
+    : TControl(parent), color(color), sceneFont(font)
 {
-    setFont(font);
-    move(left, top);
+    SetBounds(QRect(left, top, 1, 1));
     AutoSize();
 }
 
@@ -20,10 +21,23 @@ void TLabel::SetCaption(const QString& text)
     update();
 }
 
+void TLabel::ScaleChanged()
+{
+    AutoSize();
+}
+
 void TLabel::AutoSize()
 {
-    const QFontMetrics metrics(font());
-    resize(std::max(1, metrics.horizontalAdvance(caption)), metrics.height());
+    const double scale = SceneScale();
+    QFont shown = sceneFont;
+    if (scale != 1.0 && sceneFont.pixelSize() > 0)
+        shown.setPixelSize(std::max(1, int(std::lround(sceneFont.pixelSize() * scale))));
+    setFont(shown);
+    const QFontMetrics metrics(shown);
+    const QSize size(std::max(1, metrics.horizontalAdvance(caption)), metrics.height());
+    // Wide enough in scene pixels that the scaled bounds hold the whole text.
+    SetBounds(QRect(Bounds().topLeft(),
+                    QSize(int(std::ceil(size.width() / scale)), int(std::ceil(size.height() / scale)))));
 }
 
 void TLabel::paintEvent(QPaintEvent*)

@@ -5,6 +5,7 @@ list(APPEND LAGUNOV_RULES_SOURCES
 )
 list(APPEND LAGUNOV_SOURCES
   src/toolkit/Align.cpp
+  src/toolkit/Control.cpp
   src/toolkit/Form.cpp
   src/toolkit/Fonts.cpp
   src/toolkit/Label.cpp
@@ -13,5 +14,6 @@ list(APPEND LAGUNOV_SOURCES
   src/toolkit/Panel.cpp
   src/toolkit/QtClock.cpp
   src/toolkit/QtDispatcher.cpp
+  src/toolkit/Stage.cpp
   src/toolkit/SystemError.cpp
 )
