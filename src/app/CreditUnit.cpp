@@ -5,6 +5,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
+#include "toolkit/TaskbarHint.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -65,7 +66,8 @@ TCreditForm::TCreditForm()
 {
     setObjectName(QStringLiteral("CreditForm"));
     setWindowTitle(QString::fromUtf8("O nás"));
-    // No system menu and no close button: "Ok" is the way out.
+    // No system menu and no close button: "Ok" is the way out. A dialog, so that the window
+    // manager keeps it above the main window it belongs to.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFixedSize(ClientWidth, ClientHeight);
     setAutoFillBackground(true);
@@ -103,6 +105,8 @@ void TCreditForm::SetVisible(bool visible)
         if (windowHandle() && MainForm->windowHandle())
             windowHandle()->setTransientParent(MainForm->windowHandle());
     }
+    // Hiding withdraws the window and the window manager forgets its state: set it each time.
+    tk::KeepOffTaskbar(*this);
     show();
     raise();
     activateWindow();

@@ -15,5 +15,6 @@ list(APPEND LAGUNOV_SOURCES
   src/toolkit/QtClock.cpp
   src/toolkit/QtDispatcher.cpp
   src/toolkit/Stage.cpp
+  src/toolkit/TaskbarHint.cpp
   src/toolkit/SystemError.cpp
 )

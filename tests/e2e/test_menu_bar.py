@@ -62,6 +62,36 @@ class AboutDialogUnderAWindowManager(LagunovTestCase):
             return
         self.fail(f"the program ended with status {status}")
 
+    def click_ok(self, dialog):
+        left, top, _, _ = self.x.geometry(dialog)
+        ok_x, ok_y, ok_w, ok_h = screens.ABOUT_OK
+        self.x.click(left + ok_x + ok_w // 2, top + ok_y + ok_h // 2)
+        self.wait_no_window("O nás")
+
+    def assert_owned_by_the_main_window(self, dialog):
+        self.assertEqual(self.x.property("WM_TRANSIENT_FOR", dialog), f"window id # {self.program.window:#x}")
+        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.x.property("_NET_WM_STATE", dialog) or "")
+        # The Motif hints' functions: the field is set (flag 1), not "all" (1), no minimise (8).
+        flags, functions = (int(value, 16) for value in self.x.property("_MOTIF_WM_HINTS", dialog).split(", ")[:2])
+        self.assertTrue(flags & 1 and not functions & (1 | 8), f"functions {functions:#x}")
+
+    def stacked_above_the_main_window(self, dialog):
+        order = self.x.property("_NET_CLIENT_LIST_STACKING") or ""
+        ids = [int(word.rstrip(","), 16) for word in order.split("#")[-1].split()]
+        return dialog in ids and self.program.window in ids and ids.index(dialog) > ids.index(self.program.window)
+
+    def test_dialog_belongs_to_the_main_window_and_stays_above_it(self):
+        for showing in ("first", "second"):
+            with self.subTest(showing=showing):
+                dialog = self.open_dialog()
+                self.click(screens.MENU_JOURNEY)
+                self.x.xdotool("windowactivate", "--sync", self.program.window, check=False)
+                poll(lambda: self.x.property("_NET_ACTIVE_WINDOW") is not None, 5, what="an active window")
+                self.assertTrue(self.stacked_above_the_main_window(dialog),
+                                f"stacking order {self.x.property('_NET_CLIENT_LIST_STACKING')}")
+                self.assert_owned_by_the_main_window(dialog)
+                self.click_ok(dialog)
+
     def test_close_requests_to_the_disabled_main_window_are_ignored(self):
         dialog = self.open_dialog()
         requests = {
@@ -75,10 +105,7 @@ class AboutDialogUnderAWindowManager(LagunovTestCase):
                 self.assert_still_running(1.0)
                 self.assertTrue(self.program.other_windows("O nás"), "the dialog closed")
 
-        left, top, _, _ = self.x.geometry(dialog)
-        ok_x, ok_y, ok_w, ok_h = screens.ABOUT_OK
-        self.x.click(left + ok_x + ok_w // 2, top + ok_y + ok_h // 2)
-        self.wait_no_window("O nás")
+        self.click_ok(dialog)
         send_close_request(self.x.display, self.program.window)
         self.assertEqual(self.program.wait_exit(10), 0)
 

@@ -27,6 +27,7 @@ lagunov_add_e2e_tests(test_menu_bar
   StartUp.test_program_opens_on_the_main_menu
   AboutDialog.test_dialog_blocks_the_main_window_until_ok
   AboutDialog.test_enter_presses_ok
+  AboutDialogUnderAWindowManager.test_dialog_belongs_to_the_main_window_and_stays_above_it
   AboutDialogUnderAWindowManager.test_close_requests_to_the_disabled_main_window_are_ignored
   Quit.test_konec_ends_the_program_with_status_zero)
 lagunov_add_e2e_tests(test_journey

@@ -100,6 +100,17 @@ class XServer:
         return tuple(int(values[key]) for key in
                      ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
+    def property(self, name, window=None):
+        """A window's property (the root window's without one) as xprop prints its value,
+        or None when it is not set."""
+        where = ["-id", str(window)] if window else ["-root"]
+        out = self.run("xprop", *where, name, check=False).strip()
+        for separator in (" = ", ": "):
+            head, found, value = out.partition(separator)
+            if found and head.startswith(name) and value.strip() != "not found.":
+                return value
+        return None
+
     def is_popup(self, window):
         """Pop-up menus are override-redirect windows; dialogs and message boxes are not."""
         info = self.run("xwininfo", "-id", str(window), check=False)
