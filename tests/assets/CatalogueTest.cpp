@@ -351,7 +351,8 @@ TEST_P(AtEveryScale, PathSegmentsLieUnderTheFiguresFeetAtEveryPlace)
     }
 }
 
-// The figure's soles lie on the bottom row the tables place on the path, around its middle.
+// The figure's soles lie on the bottom row the tables place on the path, and his shoes (one
+// flat, one pushing off heel-up) are centred on the column they place there.
 TEST_P(AtEveryScale, TheFigureStandsOnItsSolesAtTheFootPoint)
 {
     const int s = GetParam();
@@ -365,13 +366,13 @@ TEST_P(AtEveryScale, TheFigureStandsOnItsSolesAtTheFootPoint)
         EXPECT_NEAR(lowest, s * 196 - 1, s) << name;
         int left = figure.width();
         int right = -1;
-        for (int y = lowest - 3 * s; y <= lowest; ++y)
+        for (int y = lowest - 12 * s; y <= lowest; ++y)
             for (int x = 0; x < figure.width(); ++x)
                 if (qAlpha(figure.pixel(x, y)) > 128) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
-        EXPECT_NEAR((left + right + 1) / 2.0, s * 33.0, s * 4.0) << name;
+        EXPECT_NEAR((left + right + 1) / 2.0, s * 33.0, s * 3.0) << name;
     }
 }
 
