@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the application icon, the boy's head in profile facing right, at
-every size it is rendered in: icon-SIZE.svg. Small sizes get fewer, bolder
-shapes and a one-pixel outline so the head stays readable."""
+"""Writes the application icon, the boy's head in profile facing right, on
+his neck and shoulders, at every size it is rendered in: icon-SIZE.svg.
+Small sizes get fewer, bolder shapes, a larger nose and chin and a one-pixel
+outline so the profile stays readable."""
 import os
 import sys
 
@@ -13,55 +14,75 @@ from common.palette import PLUM  # noqa: E402
 SIZES = [16, 24, 32, 48, 64, 128, 256]
 OUTLINE_PX = {16: 1, 24: 1, 32: 1, 48: 2, 64: 2, 128: 3, 256: 5}
 
-FACE = ("M33,16 C45,16 52,24 52,33 C55,35 56,38 54,41 C53,51 45,58 34,58 "
-        "C21,58 12,49 12,37 C12,24 21,16 33,16 Z")
-HAIR = ("M51,25 L55,15 L46,15 L46,4 L37,10 L33,1 L27,10 L19,2 L17,12 L7,9 L11,19 L2,23 "
-        "L9,29 L5,36 L13,38 L15,48 L20,45 Q19,37 22,30 Q29,24 37,24 Q44,23 51,25 Z")
-HAIR_SIMPLE = ("M51,26 L55,13 L43,15 L38,2 L29,11 L18,3 L16,15 L4,15 L10,26 L4,36 L14,39 "
-               "L16,49 L21,45 Q20,37 23,31 Q30,25 37,25 Q44,24 51,26 Z")
+# The head in profile facing right: forehead, a nose that stands out, lips, chin and jaw,
+# then round the back of the skull; the neck and the shirt's shoulders sit under it.
+FACE = ("M18,22 C22,14 30,11 38,12 C44,13 48,17 49,23 L50,28 C53,31 57,34 59,37 "
+        "C59.5,39 57,40.5 52.5,40.5 C53.5,42 53.5,44 51.5,45 C52.5,47 51.5,50 48.5,51.5 "
+        "C44,53.5 39,53.5 35,52 L30,50 C24,49 18,44 16,37 C15,31 16,26 18,22 Z")
+# Small sizes: the nose and chin larger than life, so they still show at 16 pixels.
+FACE_SIMPLE = ("M17,22 C21,13 30,10 38,11 C45,12 49,17 50,23 L51,27 C55,31 60,34 62,38 "
+               "C62,41 57,42 52,42 L52,44 C53,48 51,52 46,53 C41,54 37,53 33,51 "
+               "C24,49 17,44 15,37 C14,31 15,26 17,22 Z")
+NECK = "M23,42 L42,49 L41.5,60 L24,60 Z"
+SHIRT = "M6,66 C8,60 16,57 24,56.5 L41.5,56.5 C49,57 55,60 58,66 Z"
+HAIR = ("M49,24 C47,18 44,15 40,14 L45,6 L35,9 L33,1 L27,8 L19,2 L19,11 L9,8 L13,17 L4,20 "
+        "L12,26 L6,32 L14,34 L12,42 L21,43 C19,37 21,32 27,30 L31,29 C35,26 41,24 49,24 Z")
+HAIR_SIMPLE = ("M50,25 C48,17 43,12 36,12 L39,2 L28,8 L21,0 L18,10 L6,7 L11,17 L2,23 L11,28 "
+               "L7,37 L15,37 L16,44 L22,43 C20,36 22,31 29,29 C36,26 42,25 50,25 Z")
+HAIR_TINY = ("M50,24 C48,16 42,11 35,11 L37,2 L26,7 L17,1 L16,11 L5,12 L10,21 L3,29 L12,31 "
+             "L13,42 L21,42 C19,35 22,30 29,28 C36,25 43,24 50,24 Z")
 
 
 GRADIENTS = "\n".join([
-    radial("face", [(0, "#f8d8bb"), (0.7, "#f3c9a5"), (1, "#e6b48c")], "    ", cx=0.4, cy=0.35, r=0.7),
-    linear("hair", [(0, "#b8653a"), (0.6, "#a0522d"), (1, "#7a3b1f")], "    ", x1=0, y1=0, x2=0.3, y2=1)])
+    radial("face", [(0, "#f8d8bb"), (0.7, "#f3c9a5"), (1, "#e6b48c")], "    ", cx=0.55, cy=0.35, r=0.7),
+    linear("hair", [(0, "#b8653a"), (0.6, "#a0522d"), (1, "#7a3b1f")], "    ", x1=0, y1=0, x2=0.3, y2=1),
+    linear("shirt", [(0, "#ffffff"), (1, "#dfe6ee")], "    ", x1=0, y1=0, x2=0, y2=1)])
 
 
 def icon(size):
     unit = 64 / size
     stroke = OUTLINE_PX[size] * unit
     small = size <= 32
-    features = []
+
+    def shape(d, fill, width=stroke):
+        return (f'<path d="{d}" fill="{fill}" stroke="{PLUM}" stroke-width="{width:.2f}" '
+                f'stroke-linejoin="round"/>')
+
+    parts = [shape(SHIRT, "#ffffff" if small else "url(#shirt)"),
+             shape(NECK, "#e6b48c")]
     if small:
-        features.append(f'<path d="{HAIR_SIMPLE}" fill="#a0522d" stroke="{PLUM}" stroke-width="{stroke:.2f}" stroke-linejoin="round"/>')
-        # centred on a whole pixel so the eye stays one crisp dark dot
-        ex, ey = (int(44 / unit) + 0.5) * unit, (int(33 / unit) + 0.5) * unit
-        features.append(f'<circle cx="{ex:.2f}" cy="{ey:.2f}" r="{max(3.2, 0.9 * unit):.2f}" fill="{PLUM}"/>')
+        parts += [shape(FACE_SIMPLE, "#f3c9a5"), shape(HAIR_TINY if size < 24 else HAIR_SIMPLE, "#a0522d")]
+        # one crisp dark pixel at 16, a two-by-two block above: below the hairline, behind the nose
+        if size < 24:
+            ex, ey, er = (int(43 / unit) + 0.5) * unit, (int(33 / unit) + 0.5) * unit, 0.9 * unit
+        else:
+            ex, ey, er = round(44 / unit) * unit, round(33 / unit) * unit, 1.05 * unit
+        parts.append(f'<circle cx="{ex:.2f}" cy="{ey:.2f}" r="{er:.2f}" fill="{PLUM}"/>')
         if size >= 24:
-            features.append(f'<path d="M42,46 Q47,50 52,45" fill="none" stroke="{PLUM}" '
-                            f'stroke-width="{max(stroke, 2.4):.2f}" stroke-linecap="round"/>')
-        features.append(f'<ellipse cx="22" cy="39" rx="4.5" ry="5.5" fill="#e6b48c" stroke="{PLUM}" '
-                        f'stroke-width="{stroke * 0.8:.2f}"/>')
+            parts.append(f'<ellipse cx="29" cy="37" rx="3.5" ry="4.5" fill="#e6b48c" stroke="{PLUM}" '
+                         f'stroke-width="{stroke * 0.8:.2f}"/>')
     else:
-        features += [
-            f'<ellipse cx="22" cy="39" rx="4.8" ry="6" fill="#f3c9a5" stroke="{PLUM}" stroke-width="{stroke:.2f}"/>',
-            f'<path d="M21,37 Q24,39 22,42.5" fill="none" stroke="#d99a76" stroke-width="{stroke * 0.7:.2f}" stroke-linecap="round"/>',
-            '<circle cx="41" cy="45" r="4.2" fill="#f29b9b" opacity="0.5"/>',
-            f'<circle cx="44.5" cy="33" r="3" fill="{PLUM}"/>',
-            '<circle cx="45.5" cy="32" r="1" fill="#ffffff"/>',
-            f'<path d="M40,27 Q44.5,24.5 48.5,27" fill="none" stroke="#7a3b1f" stroke-width="{max(stroke, 1.6):.2f}" stroke-linecap="round"/>',
-            f'<path d="M42,47 Q47.5,51 52,46" fill="none" stroke="{PLUM}" stroke-width="{max(stroke, 1.6):.2f}" stroke-linecap="round"/>',
-            f'<path d="{HAIR}" fill="url(#hair)" stroke="{PLUM}" stroke-width="{stroke:.2f}" stroke-linejoin="round"/>',
-            f'<path d="M20,16 L27,13 M32,11 L35,6 M12,24 L19,22" fill="none" stroke="#c47645" stroke-width="{stroke * 0.8:.2f}" stroke-linecap="round"/>',
+        line = max(stroke * 0.8, 1.4)
+        parts += [
+            f'<path d="M29,45 C31,49 35,51 40,52" fill="none" stroke="#d99a76" stroke-width="{line:.2f}" stroke-linecap="round"/>',
+            shape(FACE, "url(#face)"),
+            f'<ellipse cx="29" cy="37" rx="3.6" ry="4.8" fill="#f3c9a5" stroke="{PLUM}" stroke-width="{stroke:.2f}"/>',
+            f'<path d="M28.5,35 Q31,37 29,39.5" fill="none" stroke="#d99a76" stroke-width="{stroke * 0.7:.2f}" stroke-linecap="round"/>',
+            '<circle cx="42" cy="41" r="3.6" fill="#f29b9b" opacity="0.5"/>',
+            f'<circle cx="45" cy="31" r="2.4" fill="{PLUM}"/>',
+            '<circle cx="45.8" cy="30.2" r="0.8" fill="#ffffff"/>',
+            f'<path d="M41.5,26.5 Q45,25 48.5,26.8" fill="none" stroke="#7a3b1f" stroke-width="{line:.2f}" stroke-linecap="round"/>',
+            f'<path d="M51.5,45 Q49.5,46 47.5,45.2" fill="none" stroke="{PLUM}" stroke-width="{line:.2f}" stroke-linecap="round"/>',
+            shape(HAIR, "url(#hair)"),
+            f'<path d="M22,14 L28,11 M31,10 L33,5 M13,23 L19,21" fill="none" stroke="#c47645" stroke-width="{stroke * 0.8:.2f}" stroke-linecap="round"/>',
+            f'<path d="M24,57 L33,62 L41.5,57" fill="none" stroke="#b8c4d0" stroke-width="{line:.2f}" stroke-linejoin="round"/>',
         ]
-    body = "\n  ".join(features)
-    face_fill = "#f3c9a5" if small else "url(#face)"
+    body = "\n  ".join(parts)
     return f'''<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 64 64">
   <defs>
 {GRADIENTS}
   </defs>
-  <path d="M30,56 L30,63 L40,63 L40,56 Z" fill="#e6b48c" stroke="{PLUM}" stroke-width="{stroke:.2f}" stroke-linejoin="round"/>
-  <path d="{FACE}" fill="{face_fill}" stroke="{PLUM}" stroke-width="{stroke:.2f}" stroke-linejoin="round"/>
   {body}
 </svg>
 '''
