@@ -94,11 +94,10 @@ def serpent(curve, bounds):
     out = []
     end = curve.length
     line = fmt([curve.at(s, 0) for s in frange(0, end, 4)])
-    # foam where the body lies in the water
-    out.append(f'<polyline points="{line}" fill="none" stroke="#e8f6ff" stroke-opacity="0.14" '
-               f'stroke-width="{2 * HALF_WIDTH + 34}" stroke-linecap="round" stroke-linejoin="round"/>')
-    out.append(f'<polyline points="{line}" fill="none" stroke="#e8f6ff" stroke-opacity="0.28" '
-               f'stroke-width="{2 * HALF_WIDTH + 14}" stroke-linecap="round" stroke-linejoin="round"/>')
+    # foam where the body lies in the water, blurred so the inside of the loop glows softly
+    out.append(f'<polyline points="{line}" fill="none" stroke="#e8f6ff" stroke-opacity="0.3" '
+               f'stroke-width="{2 * HALF_WIDTH + 22}" stroke-linecap="round" stroke-linejoin="round" '
+               f'filter="url(#foam)"/>')
 
     # tail: tapers from the last segment to a forked fin
     t0 = bounds[-1] - 4
@@ -123,15 +122,26 @@ def serpent(curve, bounds):
     out.append(f'<polygon points="{fmt(tail_pts)}" fill="url(#grey)" stroke="{PLUM}" '
                f'stroke-width="3" stroke-linejoin="round"/>')
 
-    # segments from the tail forwards, so each one's rounded back overlaps the next
+    # segments from the tail forwards, so each one's rounded back overlaps the next; drawn
+    # wider than the body and masked to it; the mask and the outline are blurred and cut
+    # sharp again, which rounds the corner a thick line makes inside a tight bend
+    spine = fmt([curve.at(s, 0) for s in frange(bounds[0], bounds[-1], 3)])
+    masked = fmt([curve.at(s, 0) for s in frange(bounds[0] - 12, bounds[-1] + BULGE + 3, 3)])
+    out.append(f'<mask id="body" maskUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{H}">'
+               f'<polyline points="{masked}" fill="none" stroke="#ffffff" stroke-width="{2 * HALF_WIDTH - 3}" '
+               f'stroke-linejoin="round" filter="url(#round)"/></mask>')
+    out.append(f'<polyline points="{spine}" fill="none" stroke="{PLUM}" stroke-width="{2 * HALF_WIDTH + 3}" '
+               f'stroke-linejoin="round" filter="url(#round)"/>')
+    out.append('<g mask="url(#body)">')
     for i in reversed(range(len(bounds) - 1)):
         colour = SEGMENT_COLOURS[i % len(SEGMENT_COLOURS)]
         front, back = bounds[i], bounds[i + 1]
         bulge = BULGE if i < len(bounds) - 2 else 4.0
-        shape = segment_outline(curve, front, back, 0, bulge, HALF_WIDTH)
+        shape = segment_outline(curve, front, back, 0, bulge, HALF_WIDTH + 6)
         out.append(body.segment(curve, shape, colour, colour, (front + back) / 2,
                                 frange(front + BULGE + 6, back - 2, 3),
                                 lambda s: (HALF_WIDTH - 7.5, HALF_WIDTH - 7), 0.38, 7))
+    out.append('</g>')
 
     # neck: grey, overlapping the first segment, then the head on top
     neck = segment_outline(curve, 0, bounds[0], 0, BULGE, HALF_WIDTH * 0.92)
@@ -150,9 +160,13 @@ def head(x, y, angle):
     light, base, dark = HEAD_GREY
     body = ("M34,-30 C10,-44 -30,-42 -52,-20 C-66,-6 -66,12 -54,24 "
             "C-36,40 4,44 34,30 Z")
-    fin = "M6,-38 L14,-62 L22,-42 L32,-58 L36,-36 Z"
+    # a soft frilled crest of three rounded lobes, with spines fanning out from its root
+    fin = ("M-8,-34 C-12,-52 -4,-72 9,-78 C18,-82 24,-72 20,-62 C26,-72 37,-76 43,-67 "
+           "C47,-60 43,-52 37,-47 C45,-51 53,-48 53,-40 C53,-33 46,-29 36,-29 Z")
+    spines = "M10,-36 Q6,-58 10,-74 M14,-36 Q26,-56 39,-66 M18,-34 Q34,-42 49,-40"
     return f'''<g transform="translate({x:.1f},{y:.1f}) rotate({angle * 0.3:.1f}) scale(1.18)">
-  <path d="{fin}" fill="#6f8fa6" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{fin}" fill="url(#crest)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{spines}" fill="none" stroke="#c2474f" stroke-width="2.5" stroke-opacity="0.8" stroke-linecap="round"/>
   <path d="{body}" fill="url(#headgrad)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
   <path d="M-44,-18 C-30,-34 0,-38 20,-30" fill="none" stroke="{light}" stroke-width="6" stroke-linecap="round" opacity="0.8"/>
   <path d="M12,-22 C22,-8 22,10 12,24" fill="none" stroke="{dark}" stroke-width="3" stroke-linecap="round"/>
@@ -176,6 +190,9 @@ def defs():
         vertical("sand", [(0, "#fae3ab"), (1, "#f6d58e")], 0, 150),
         body.defs(),
         radial("glow", [(0, "#e8f6ff", 0.35), (1, "#e8f6ff", 0)], cx=0.5, cy=0.5, r=0.5),
+        '<filter id="foam" x="-0.1" y="-0.2" width="1.2" height="1.4"><feGaussianBlur stdDeviation="7"/></filter>',
+        '<filter id="round" x="-0.1" y="-0.2" width="1.2" height="1.4"><feGaussianBlur stdDeviation="5"/>'
+        '<feComponentTransfer><feFuncA type="linear" slope="8" intercept="-3.5"/></feComponentTransfer></filter>',
         radial("rock", [(0, "#a8978a"), (0.55, "#8d7b68"), (1, "#5e5145")], cx=0.35, cy=0.3, r=0.8),
         radial("bush", [(0, "#5aa964"), (0.55, "#3f8f4a"), (1, "#2e6b37")], cx=0.35, cy=0.3, r=0.8),
         "</defs>"])
@@ -300,7 +317,9 @@ def blob(cx, cy, rx, ry, rng, bumps=9, jitter=0.12):
 def rocks():
     """Bushy rocks along the bottom edge of the start board."""
     rng = random.Random(7)
-    out = [f'<path d="M0,690 Q{W / 2},660 {W},690 L{W},{H} L0,{H} Z" fill="#5e5145"/>']
+    out = [f'<polyline points="{fmt(wave_edge(582, 5, 260, 0.7))}" fill="none" stroke="#e8f6ff" '
+           f'stroke-width="3" stroke-dasharray="50 30" opacity="0.35"/>',
+           f'<path d="M0,690 Q{W / 2},660 {W},690 L{W},{H} L0,{H} Z" fill="#5e5145"/>']
     # back row of bushes, then rocks, then bushes in front of the rocks' feet
     for x in range(-20, W + 60, 78):
         y = 650 + rng.uniform(-14, 10)
@@ -325,8 +344,6 @@ def rocks():
                    + "".join(f'<circle cx="{7 * math.cos(k * 1.2566):.1f}" cy="{7 * math.sin(k * 1.2566):.1f}" r="5" '
                              f'fill="#ffd6e7" stroke="{PLUM}" stroke-width="1.8"/>' for k in range(5))
                    + '<circle r="3.5" fill="#ffd166"/></g>')
-    out.append(f'<polyline points="{fmt(wave_edge(606, 5, 260, 0.7))}" fill="none" stroke="#e8f6ff" '
-               f'stroke-width="3" stroke-dasharray="50 30" opacity="0.35"/>')
     return "\n".join(out)
 
 

@@ -2,7 +2,9 @@
 
 PLUM = "#2b1d3a"   # the dark outline and ink of all drawings
 # The serpent's segments, from the head end; the figure's feet are checked against them.
-SEGMENT_COLOURS = ["#e63946", "#f4a261", "#ffd166", "#52b788", "#2a9d8f", "#7b5ea7"]
+# The green is lighter and the teal deeper and bluer than the art direction's pair, so the
+# two neighbours part clearly in tone.
+SEGMENT_COLOURS = ["#e63946", "#f4a261", "#ffd166", "#6ccb80", "#1e8c98", "#7b5ea7"]
 GREY = ("#b8c2cc", "#8f9aa6", "#65707d")   # the serpent's head and tail: light, base, dark
 
 

@@ -90,9 +90,10 @@ def segment(curve, outline, fill, tone, mid, along, offsets, light, shade_width)
 
 
 def defs():
-    """The grey of the head and tail, the head's shading and the silver ball."""
+    """The grey of the head and tail, the head's shading, the crest and the silver ball."""
     light, base, dark = GREY
     return "\n".join([
         linear("grey", [(0, light), (0.5, base), (1, dark)], x1=0, y1=0, x2=1, y2=1),
         radial("headgrad", [(0, light), (0.6, base), (1, dark)], cx=0.35, cy=0.3, r=0.8),
-        radial("silver", [(0, "#ffffff"), (0.45, "#d5dce3"), (1, "#7c8894")], cx=0.35, cy=0.3, r=0.75)])
+        radial("silver", [(0, "#ffffff"), (0.45, "#d5dce3"), (1, "#7c8894")], cx=0.35, cy=0.3, r=0.75),
+        linear("crest", [(0, "#ffc2a8"), (0.5, "#ff8f7a"), (1, "#e25c57")], x1=0, y1=0, x2=0.6, y2=1)])

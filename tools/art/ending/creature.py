@@ -91,11 +91,14 @@ def head(x, y, tilt, mood):
     shape = ("M36,-30 C12,-46 -30,-44 -54,-22 C-68,-8 -68,12 -56,24 "
              "C-38,40 4,44 36,30 Z")
     if mood == "happy":
-        fin = "M6,-40 L14,-64 L22,-44 L32,-60 L36,-36 Z"
+        fin = ("M-8,-36 C-12,-54 -4,-74 9,-80 C18,-84 24,-74 20,-64 C26,-74 37,-78 43,-69 "
+               "C47,-62 43,-54 37,-49 C45,-53 53,-50 53,-42 C53,-35 46,-31 36,-31 Z")
+        spines = "M10,-38 Q6,-60 10,-76 M14,-38 Q26,-58 39,-68 M18,-36 Q34,-44 49,-42"
     else:
         # the crest lies back and hangs down, like ears that droop
         fin = ("M2,-40 C8,-56 26,-60 40,-50 C48,-44 52,-34 49,-22 C44,-30 38,-35 31,-36 "
                "C35,-30 37,-22 34,-14 C28,-24 20,-31 11,-34 C7,-36 4,-38 2,-40 Z")
+        spines = "M6,-42 Q20,-54 40,-48 M14,-38 Q26,-40 33,-20"
     if mood == "happy":
         face = f'''
   <circle cx="-30" cy="-12" r="10" fill="#ffffff" stroke="{PLUM}" stroke-width="2.5"/>
@@ -119,7 +122,8 @@ def head(x, y, tilt, mood):
   <path d="M-40,3 C-43,8 -44,11 -41,12.5 C-38,13 -37,9 -40,3 Z" fill="#bfe6ff" stroke="#5fa8d3" stroke-width="1.2"/>
   <ellipse cx="-18" cy="12" rx="9" ry="5" fill="#f28b82" opacity="0.5"/>'''
     return f'''<g transform="translate({x:.1f},{y:.1f}) rotate({tilt:.1f}) scale(1.22)">
-  <path d="{fin}" fill="#6f8fa6" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{fin}" fill="url(#crest)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{spines}" fill="none" stroke="#c2474f" stroke-width="2.5" stroke-opacity="0.8" stroke-linecap="round"/>
   <path d="{shape}" fill="url(#headgrad)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
   <path d="M-46,-20 C-32,-36 0,-40 22,-32" fill="none" stroke="{light}" stroke-width="6" stroke-linecap="round" opacity="0.8"/>
   <path d="M14,-24 C24,-10 24,10 14,26" fill="none" stroke="{dark}" stroke-width="3" stroke-linecap="round"/>
