@@ -13,11 +13,17 @@ deps:
 	@bash tools/install-deps.sh build test
 
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGUNOV_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGUNOV_TESTS=ON -DLAGUNOV_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd assets && ../$(BUILD)/lagunov
+# Only what the game needs: the build packages and the lagunov target. A new tree is set up
+# without the tests; one that has them keeps them, unbuilt. Options go in ARGS, e.g. ARGS=--mute.
+run:
+	@bash tools/install-deps.sh build
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DLAGUNOV_TESTS=OFF -DLAGUNOV_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target lagunov
+	cd assets && ../$(BUILD)/lagunov $(ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -41,7 +47,7 @@ contact-sheet:
 screenshots: build
 	bash tools/screenshots.sh $(BUILD)
 
-# The Debian package, written to $(BUILD)/lagunov_VERSION_ARCH.deb.
+# The Debian package, written to $(BUILD)/lagunov_VERSION-RELEASE_ARCH.deb.
 package: build
 	cd $(BUILD) && cpack -G DEB
 

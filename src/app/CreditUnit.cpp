@@ -39,7 +39,7 @@ constexpr Line Credits[] = {
     {232, Style::Heading, "Program"},
     {256, Style::Plain, "programátoři projektu Lagunov"},
     {272, Style::Plain, "C++20, Qt 6 a SDL2"},
-    {288, Style::Plain, "zdrojový kód je součástí hry"},
+    {288, Style::Plain, "svobodný software: GNU GPL verze 3 nebo novější"},
     {320, Style::Heading, "Hudba"},
     {344, Style::Plain, "Květiny pro milované – hudebníci projektu Lagunov, 2026"},
     {360, Style::Plain, "složeno a nahráno syntezátorem projektu"},

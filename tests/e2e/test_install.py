@@ -60,14 +60,20 @@ class InstalledLayout(unittest.TestCase):
         return os.path.join(self.prefix, *parts)
 
     def test_program_launcher_and_asset_tree_are_in_the_standard_places(self):
-        for parts in [("bin", "lagunov"), ("libexec", "lagunov", "lagunov")]:
+        for parts in [("games", "lagunov"), ("libexec", "lagunov", "lagunov")]:
             with self.subTest(path=os.path.join(*parts)):
                 self.assertTrue(os.access(self.installed(*parts), os.X_OK))
         for relative in ["image/encyklopedie/10.jpg", "image/hra/10C.png", "image/hra/end-ok.jpg",
                          "image/hodiny/hodiny-12.png", "image/hero-left.png", "sound/household.wav",
                          "sound/Korvo_-_Flowers_for_the_Loved.mp3"]:
             with self.subTest(path=relative):
-                self.assertTrue(os.path.isfile(self.installed("share", "lagunov", relative)))
+                self.assertTrue(os.path.isfile(self.installed("share", "games", "lagunov", relative)))
+
+    def test_manual_page_copyright_and_changelog_are_installed(self):
+        for parts in [("share", "man", "man6", "lagunov.6.gz"), ("share", "doc", "lagunov", "copyright"),
+                      ("share", "doc", "lagunov", "changelog.Debian.gz")]:
+            with self.subTest(path=os.path.join(*parts)):
+                self.assertTrue(os.path.isfile(self.installed(*parts)))
 
     def test_desktop_entry_is_valid_and_names_the_game_in_czech_and_english(self):
         path = self.installed("share", "applications", APP_ID + ".desktop")
@@ -108,7 +114,7 @@ class StagedInstall(unittest.TestCase):
         stage = tempfile.mkdtemp(prefix="lagunov-stage-")
         self.addCleanup(shutil.rmtree, stage, True)
         install("/usr", destdir=stage)
-        for relative in ["usr/bin/lagunov", "usr/share/lagunov/image/hra/1A.png",
+        for relative in ["usr/games/lagunov", "usr/share/games/lagunov/image/hra/1A.png",
                          f"usr/share/applications/{APP_ID}.desktop",
                          f"usr/share/icons/hicolor/256x256/apps/{APP_ID}.png"]:
             with self.subTest(path=relative):
@@ -124,7 +130,7 @@ class InstalledLauncher(LagunovTestCase):
         install(prefix)
         elsewhere = tempfile.mkdtemp(prefix="lagunov-elsewhere-")
         self.addCleanup(shutil.rmtree, elsewhere, True)
-        return [os.path.join(prefix, "bin", "lagunov")], elsewhere, os.path.join(prefix, "share", "lagunov")
+        return [os.path.join(prefix, "games", "lagunov")], elsewhere, os.path.join(prefix, "share", "games", "lagunov")
 
     def test_launcher_starts_the_game_with_the_installed_pictures_from_any_directory(self):
         self.wait_for(self.looks.menu())

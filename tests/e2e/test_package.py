@@ -1,12 +1,14 @@
 """The Debian package: what it holds and that it declares every library the program links."""
 
 import glob
+import gzip
 import os
 import re
 import shutil
 import subprocess
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
 
 APP_ID = "cz.lagunov.Lagunov"
 
@@ -60,10 +62,11 @@ class DebianPackage(unittest.TestCase):
 
     def test_package_holds_the_program_the_pictures_and_the_desktop_files(self):
         listing = subprocess.run(["dpkg-deb", "-c", self.deb], check=True, capture_output=True, text=True).stdout
-        for path in ["./usr/bin/lagunov", "./usr/libexec/lagunov/lagunov", "./usr/share/lagunov/image/hra/1A.png",
-                     "./usr/share/lagunov/sound/fanfare.wav", f"./usr/share/applications/{APP_ID}.desktop",
-                     f"./usr/share/metainfo/{APP_ID}.metainfo.xml",
-                     f"./usr/share/icons/hicolor/48x48/apps/{APP_ID}.png"]:
+        for path in ["./usr/games/lagunov", "./usr/libexec/lagunov/lagunov",
+                     "./usr/share/games/lagunov/image/hra/1A.png", "./usr/share/games/lagunov/sound/fanfare.wav",
+                     f"./usr/share/applications/{APP_ID}.desktop", f"./usr/share/metainfo/{APP_ID}.metainfo.xml",
+                     f"./usr/share/icons/hicolor/48x48/apps/{APP_ID}.png", "./usr/share/man/man6/lagunov.6.gz",
+                     "./usr/share/doc/lagunov/copyright", "./usr/share/doc/lagunov/changelog.Debian.gz"]:
             with self.subTest(path=path):
                 self.assertRegex(listing, r"\s" + re.escape(path) + r"$|\s" + re.escape(path) + r"\n")
 
@@ -77,6 +80,41 @@ class DebianPackage(unittest.TestCase):
                 self.assertIn(owning_package(paths[library]), declared)
         for package in ("qt6-qpa-plugins", "fonts-lato"):
             self.assertIn(package, declared)
+
+    def test_lintian_finds_no_error_no_warning_and_no_missing_hardening(self):
+        result = subprocess.run(["lintian", "--display-info", "--no-tag-display-limit", self.deb],
+                                capture_output=True, text=True)
+        complaints = [line for line in result.stdout.splitlines()
+                      if line.startswith(("E:", "W:")) or "hardening-no-" in line]
+        self.assertEqual(complaints, [], result.stdout)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_version_is_the_same_in_the_package_changelog_metainfo_and_program(self):
+        upstream = self.field("Version").rsplit("-", 1)[0]
+        changelog = gzip.decompress(self.member("./usr/share/doc/lagunov/changelog.Debian.gz")).decode()
+        self.assertEqual(re.match(r"lagunov \(([^)]+)\)", changelog).group(1), self.field("Version"))
+        metainfo = ET.fromstring(self.member(f"./usr/share/metainfo/{APP_ID}.metainfo.xml"))
+        self.assertEqual(metainfo.find("releases/release").get("version"), upstream)
+        program = subprocess.run([os.path.join(build_dir(), "lagunov"), "--version"], capture_output=True,
+                                 text=True, check=True)
+        self.assertEqual(program.stdout, f"lagunov {upstream}\n")
+
+    def test_licence_is_the_same_in_copyright_metainfo_and_about_box(self):
+        copyright_file = self.member("./usr/share/doc/lagunov/copyright").decode()
+        self.assertEqual(re.findall(r"^License: (\S+)$", copyright_file, re.M), ["GPL-3+", "GPL-3+"])
+        metainfo = ET.fromstring(self.member(f"./usr/share/metainfo/{APP_ID}.metainfo.xml"))
+        self.assertEqual(metainfo.findtext("project_license"), "GPL-3.0-or-later")
+        program = self.member("./usr/libexec/lagunov/lagunov")
+        self.assertIn("GNU GPL verze 3 nebo novější".encode(), program)
+
+    def member(self, path):
+        """The bytes of one file of the package."""
+        if not hasattr(self, "unpacked"):
+            self.unpacked = tempfile.mkdtemp(prefix="lagunov-unpacked-")
+            self.addCleanup(shutil.rmtree, self.unpacked, True)
+            subprocess.run(["dpkg-deb", "-x", self.deb, self.unpacked], check=True)
+        with open(os.path.join(self.unpacked, path), "rb") as f:
+            return f.read()
 
 
 if __name__ == "__main__":
