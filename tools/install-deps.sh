@@ -4,10 +4,11 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-mixer-dev
-       libjpeg62-turbo-dev libpng-dev zlib1g-dev fonts-lato fonts-liberation2 libxcb1-dev)
+       libjpeg62-turbo-dev libpng-dev zlib1g-dev fonts-lato fonts-liberation2 libxcb1-dev
+       dpkg-dev)
 test=(googletest libgtest-dev xvfb xdotool x11-utils x11-apps xauth lame sox
       desktop-file-utils appstream strace xclip imagemagick python3 libx11-6 binutils
-      locales libc-l10n pulseaudio pulseaudio-utils)
+      locales libc-l10n pulseaudio pulseaudio-utils lintian)
 assets=(librsvg2-bin libjpeg-turbo-progs sox lame imagemagick python3)
 bench=(libbenchmark-dev x11-utils xvfb xdotool libx11-dev python3)
 fuzz=(clang libclang-rt-dev)

@@ -24,7 +24,10 @@ def needed_libraries(binary):
 
 def resolved_paths(binary):
     out = subprocess.run(["ldd", binary], check=True, capture_output=True, text=True).stdout
-    return dict(re.findall(r"^\s+(\S+) => (\S+)", out, re.M))
+    paths = dict(re.findall(r"^\s+(\S+) => (\S+)", out, re.M))
+    # The dynamic loader is listed by its path alone.
+    paths.update((os.path.basename(path), path) for path in re.findall(r"^\s+(/\S+) \(", out, re.M))
+    return paths
 
 
 def owning_package(path):
