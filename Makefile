@@ -35,6 +35,7 @@ assets:
 	cd tools/art/encyclopedia && ./check.py
 	cd tools/art/board && ./check_path.py ../../../src/pictures/builtin/game-background.jpg ../../../src/pictures/builtin/start-background.jpg
 	bash tools/sound/make-sounds.sh
+	bash tools/sound/check-sounds.sh
 
 clean:
 	rm -rf $(BUILD) build-tools

@@ -1,6 +1,10 @@
 #include "Effects.h"
 
+#include "Loudness.h"
 #include "Reverb.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace synth {
 
@@ -17,10 +21,16 @@ Signal WithRoom(Signal dry, double length, double size, double damping, double w
     return dry;
 }
 
-Signal Finish(Signal s, double fadeOut)
+// Sets the effect's integrated loudness to `lufs`. Loudness, not peak, is what the ear
+// compares: a short knock and a held chord with the same peak differ by many LU.
+Signal Finish(Signal s, double fadeOut, double lufs, const char* name)
 {
     FadeEdges(s, 0.002, fadeOut);
-    NormalisePeak(s, EffectPeakDb);
+    Scale(s, DbToGain(lufs - Measure({&s}).integrated));
+    const double peakDb = 20.0 * std::log10(Peak(s));
+    if (peakDb > EffectPeakDb)
+        throw std::runtime_error(std::string(name) + " would peak at " + std::to_string(peakDb) +
+                                 " dBFS at its loudness, above the effects' ceiling");
     return s;
 }
 
@@ -77,10 +87,12 @@ void AddMode(Signal& s, std::size_t at, double hz, double amplitude, double deca
 void AddKnock(Signal& s, Rng& rng, double at, double pitch, double level)
 {
     const std::size_t start = Samples(at);
-    AddMode(s, start, pitch, 0.55 * level, 0.016);
-    AddMode(s, start, pitch * 1.58, 0.35 * level, 0.010);
-    AddMode(s, start, pitch * 2.63, 0.22 * level, 0.006);
-    AddMode(s, start, pitch * 0.52, 0.25 * level, 0.022);
+    // A hollow block rings for a good while: that ring, not the click, is what the ear
+    // weighs, so it carries the tick over the music without a louder peak.
+    AddMode(s, start, pitch, 0.55 * level, 0.05);
+    AddMode(s, start, pitch * 1.58, 0.35 * level, 0.028);
+    AddMode(s, start, pitch * 2.63, 0.22 * level, 0.012);
+    AddMode(s, start, pitch * 0.52, 0.25 * level, 0.06);
     Biquad click = Biquad::HighPass(2500.0, 0.8);
     for (std::size_t i = 0; i < Samples(0.004) && start + i < s.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
@@ -89,7 +101,9 @@ void AddKnock(Signal& s, Rng& rng, double at, double pitch, double level)
 }
 
 // A brass voice: a sawtooth that brightens as the breath catches, with a small scoop up
-// into the note and a vibrato that arrives late on long notes.
+// into the note and a vibrato that arrives late on long notes. The bell and the player's
+// lips tame the raw sawtooth: a steep low-pass and a broad formant near 1.2 kHz leave a
+// round, warm tone instead of a buzz.
 void AddBrass(Signal& s, double at, double length, double note, double level)
 {
     const double hz = MidiToHz(note);
@@ -97,6 +111,9 @@ void AddBrass(Signal& s, double at, double length, double note, double level)
     const std::size_t count = Samples(length + 0.25);
     if (s.size() < start + count)
         s.resize(start + count, 0.0);
+    Biquad bell1 = Biquad::LowPass(2800.0, 0.6);
+    Biquad bell2 = Biquad::LowPass(3400.0, 0.7);
+    Biquad formant = Biquad::BandPass(1200.0, 1.1);
     double phase = 0.0;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / SampleRate;
@@ -104,9 +121,47 @@ void AddBrass(Signal& s, double at, double length, double note, double level)
         const double vibrato = 1.0 + 0.004 * std::min(1.0, std::max(0.0, (t - 0.3) / 0.4)) * std::sin(TwoPi * 5.2 * t);
         const double f = hz * scoop * vibrato;
         phase += TwoPi * f / SampleRate;
-        const double bright = 900.0 + 3200.0 * (1.0 - std::exp(-t / 0.03)) * (0.75 + 0.25 * std::exp(-t / 0.25));
-        s[start + i] += level * Saw(phase, f, bright) * Hold(t, 0.018, length, 0.12);
+        const double bright = 700.0 + 2200.0 * (1.0 - std::exp(-t / 0.03)) * (0.75 + 0.25 * std::exp(-t / 0.25));
+        const double raw = Saw(phase, f, bright, 9000.0);
+        const double tone = bell2(bell1(raw)) + 0.6 * formant(raw);
+        s[start + i] += level * tone * Hold(t, 0.018, length, 0.12);
     }
+}
+
+// A crash cymbal: a cluster of inharmonic partials, as a thin bronze plate rings, over
+// noise in two bands; the higher a component, the sooner it dies, so the crash darkens
+// as it fades. Nothing above about 13 kHz.
+Signal Cymbal(Rng& rng, double length)
+{
+    struct Mode {
+        double hz, amplitude, decay;
+    };
+    const std::vector<Mode> modes{
+        {3170.0, 0.5, 1.1}, {3755.0, 0.4, 0.95}, {4410.0, 0.45, 0.85}, {5237.0, 0.35, 0.7},
+        {6021.0, 0.3, 0.6},  {6862.0, 0.25, 0.5}, {7933.0, 0.2, 0.42}, {9186.0, 0.15, 0.34},
+    };
+    Signal s(Samples(length), 0.0);
+    for (const Mode& m : modes) {
+        // Each partial wavers a little in pitch, as the plate's modes beat against each other.
+        const double rate = rng.Uniform(3.0, 7.0);
+        const double offset = rng.Uniform(0.0, TwoPi);
+        double phase = rng.Uniform(0.0, TwoPi);
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const double t = static_cast<double>(i) / SampleRate;
+            phase += TwoPi * m.hz * (1.0 + 0.002 * std::sin(TwoPi * rate * t + offset)) / SampleRate;
+            s[i] += m.amplitude * std::sin(phase) * Strike(t, 0.003, m.decay);
+        }
+    }
+    Biquad low = Biquad::BandPass(4800.0, 0.9);
+    Biquad high = Biquad::BandPass(8500.0, 1.2);
+    Biquad ceiling = Biquad::LowPass(12500.0, 0.7);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        const double noise = rng.Bipolar();
+        const double wash = 1.4 * low(noise) * Strike(t, 0.002, 0.7) + 1.1 * high(noise) * Strike(t, 0.002, 0.4);
+        s[i] = ceiling(s[i] + wash);
+    }
+    return s;
 }
 
 } // namespace
@@ -140,8 +195,12 @@ Signal Applause()
     voices.resize(s.size(), 0.0);
     NormalisePeak(voices, 0.0);
     NormalisePeak(s, 0.0);
+    // Where several hands meet in one instant the sum spikes far above the crowd's body;
+    // bending those spikes keeps the applause full at its loudness without overloading.
+    for (double& x : s)
+        x = SoftCeiling(x, 0.4, 0.7);
     MixInto(s, voices, 0, 0.14);
-    return Finish(WithRoom(std::move(s), length, 0.35, 0.5, 0.5), 0.25);
+    return Finish(WithRoom(std::move(s), length, 0.35, 0.5, 0.5), 0.25, EffectLufs, "applause");
 }
 
 Signal Cartoon()
@@ -161,11 +220,17 @@ Signal Cartoon()
         const double index = 0.8 + 2.2 * std::exp(-t / 0.2);
         phase += TwoPi * hz / SampleRate;
         const double tone = std::sin(phase + index * std::sin(modPhase));
-        const double cutoff = 500.0 + 2200.0 * std::exp(-t / 0.35) * (0.55 + 0.45 * std::sin(TwoPi * 10.5 * t));
+        const double cutoff = 500.0 + 2200.0 * std::exp(-t / 0.35) * (0.7 + 0.3 * std::sin(TwoPi * 10.5 * t));
         const Svf::Out f = wah.Step(tone, cutoff, 3.0);
-        s[i] = (0.7 * f.low + 0.6 * f.band) * Strike(t, 0.004, 0.32);
+        // The spring's twang: a band of the same pitch's harmonics near the 16th, 2-5 kHz as
+        // the pitch bends, where the ear is keenest and the music thin, so a wrong answer is
+        // heard over the music. By FM, so the band stays as smooth as a sine, without spikes.
+        const double twang = std::sin(16.0 * phase + 1.6 * std::sin(phase)) * Strike(t, 0.006, 0.7);
+        // The body is squeezed a little at its top, as an overdriven spring would be.
+        const double body = SoftCeiling(0.7 * f.low + 0.6 * f.band, 0.6, 0.9);
+        s[i] = body * Strike(t, 0.012, 0.8) + 0.6 * twang;
     }
-    return Finish(WithRoom(std::move(s), length, 0.2, 0.5, 0.25), 0.12);
+    return Finish(WithRoom(std::move(s), length, 0.2, 0.5, 0.25), 0.12, EffectLufs, "cartoon");
 }
 
 Signal Household()
@@ -174,8 +239,12 @@ Signal Household()
     Rng rng(3003);
     Signal s(Samples(length), 0.0);
     AddKnock(s, rng, 0.004, 2350.0, 1.0);
-    AddKnock(s, rng, 0.232, 1550.0, 0.8);
-    return Finish(WithRoom(std::move(s), length, 0.15, 0.6, 0.35), 0.06);
+    AddKnock(s, rng, 0.232, 1550.0, 0.9);
+    // Only the strike's first milliseconds reach the top; rounding them off is not heard.
+    NormalisePeak(s, 0.0);
+    for (double& x : s)
+        x = SoftCeiling(x, 0.5, 0.75);
+    return Finish(WithRoom(std::move(s), length, 0.15, 0.6, 0.35), 0.06, TickLufs, "household");
 }
 
 Signal Fanfare()
@@ -203,15 +272,14 @@ Signal Fanfare()
     AddBrass(s, 10 * beat, 14 * beat, 48, 0.45);
     const std::size_t hit = Samples(10 * beat);
     Rng rng(4004);
-    Biquad shimmer = Biquad::HighPass(6000.0, 0.7);
     s.resize(Samples(length), 0.0);
     for (std::size_t i = 0; hit + i < s.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
-        const double drum = std::sin(TwoPi * 65.4 * t * (1.0 + 0.15 * std::exp(-t / 0.05))) * Strike(t, 0.002, 0.45);
-        const double cymbal = shimmer(rng.Bipolar()) * Strike(t, 0.004, 0.6);
-        s[hit + i] += 0.55 * drum + 0.12 * cymbal;
+        s[hit + i] += 0.55 * std::sin(TwoPi * 65.4 * t * (1.0 + 0.15 * std::exp(-t / 0.05))) * Strike(t, 0.002, 0.45);
     }
-    return Finish(WithRoom(std::move(s), length, 0.55, 0.35, 0.55), 0.3);
+    MixInto(s, Cymbal(rng, length - 10 * beat), hit, 0.12);
+    s.resize(Samples(length), 0.0);
+    return Finish(WithRoom(std::move(s), length, 0.55, 0.35, 0.55), 0.3, EffectLufs, "fanfare");
 }
 
 Signal Horror()
@@ -260,7 +328,7 @@ Signal Horror()
         MixInto(pad, v, 0, 0.2);
     }
     MixInto(s, pad, 0, 1.0);
-    return Finish(WithRoom(std::move(s), length, 0.75, 0.45, 0.8), 0.3);
+    return Finish(WithRoom(std::move(s), length, 0.75, 0.45, 0.8), 0.3, EffectLufs - 0.5, "horror");
 }
 
 } // namespace synth

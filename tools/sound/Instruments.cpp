@@ -106,10 +106,13 @@ Signal Bass(double note, double level, double length)
 Signal Shaker(Rng& rng, double level)
 {
     Signal s(Samples(0.09));
-    Biquad grains = Biquad::BandPass(7500.0, 1.2);
+    // Seeds in a gourd: a band round 6 kHz, with nothing hissing above about 12 kHz.
+    Biquad grains = Biquad::BandPass(6000.0, 1.0);
+    Biquad soft = Biquad::LowPass(9000.0, 0.7);
+    Biquad softer = Biquad::LowPass(11000.0, 0.7);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
-        s[i] = level * grains(rng.Bipolar()) * Strike(t, 0.006, 0.018);
+        s[i] = level * softer(soft(grains(rng.Bipolar()))) * Strike(t, 0.006, 0.018);
     }
     return s;
 }
@@ -123,8 +126,8 @@ Stereo PadVoice(double note, double level, double length)
     constexpr std::array<double, 3> cents{-7.0, 0.0, 6.0};
     for (std::size_t v = 0; v < cents.size(); ++v) {
         const double hz = MidiToHz(note + cents[v] / 100.0);
-        OnePoleLowPass soften(1400.0);
-        const SteadySaw saw(hz, 1100.0, 4500.0);
+        OnePoleLowPass soften(2000.0);
+        const SteadySaw saw(hz, 1300.0, 7000.0);
         double phase = 0.37 * static_cast<double>(v);
         for (std::size_t i = 0; i < count; ++i) {
             const double t = static_cast<double>(i) / SampleRate;

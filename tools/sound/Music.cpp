@@ -2,6 +2,7 @@
 
 #include "Instruments.h"
 #include "LoopBus.h"
+#include "Loudness.h"
 #include "Score.h"
 
 namespace synth {
@@ -56,8 +57,8 @@ void PlayMelody(LoopBus& bus, Rng& rng, const Bar& bar, double start)
                 bus.Add(when, Marimba(n.note - 12, level), 0.3, -0.2, 0.25);
             } else {
                 bus.Add(when, Marimba(n.note, level), 1.0, -0.08, 0.25);
-                if (bar.section == Section::Return)
-                    bus.Add(when, MusicBox(n.note + 12, level), 0.2, 0.3, 0.5);
+                // A music box an octave up gives the marimba's dull top some shine.
+                bus.Add(when, MusicBox(n.note + 12, level), bar.section == Section::Return ? 0.2 : 0.14, 0.3, 0.5);
             }
         }
         beat += n.beats;
@@ -134,13 +135,30 @@ void PlayHarmony(LoopBus& bus, Rng& rng, const Bar& bar, double start, bool last
     }
 }
 
-void PlayShaker(LoopBus& bus, Rng& rng, double start)
+// Sixteenths on a soft shaker; `gain` sets how much air the section carries.
+void PlayShaker(LoopBus& bus, Rng& rng, double start, double gain)
 {
     for (int e = 0; e < 16; ++e) {
         const double level = (e % 4 == 2 ? 1.0 : e % 2 == 1 ? 0.45 : 0.7) * rng.Uniform(0.8, 1.0);
         const double when = start + e * 0.25 * Beat + Nudge(rng);
-        bus.Add(when, Shaker(rng, level), 1.5, 0.4, 0.2);
+        bus.Add(when, Shaker(rng, level), gain, 0.4, 0.2);
     }
+}
+
+// The shaker runs through the whole piece, lightest in the opening, so the brightness does
+// not switch on half-way through.
+double ShakerGain(Section section)
+{
+    switch (section) {
+    case Section::Theme:
+        return 0.65;
+    case Section::Variation:
+        return 0.8;
+    case Section::Bridge:
+    case Section::Return:
+        break;
+    }
+    return 1.0;
 }
 
 } // namespace
@@ -156,13 +174,13 @@ Stereo Music()
         const bool lastBar = i + 1 == bars.size();
         PlayMelody(bus, rng, bars[i], start);
         PlayHarmony(bus, rng, bars[i], start, lastBar);
-        if ((bars[i].section == Section::Bridge || bars[i].section == Section::Return) && !lastBar)
-            PlayShaker(bus, rng, start);
+        // The last bar leads back into the opening, so it shakes as lightly as the opening.
+        PlayShaker(bus, rng, start, ShakerGain(lastBar ? Section::Theme : bars[i].section));
     }
 
     Reverb room(0.82, 0.45);
     Stereo out = bus.Render(room, 1.5);
-    const double gain = DbToGain(MusicRmsDb) / Rms(out);
+    const double gain = DbToGain(MusicLufs - Measure({&out.left, &out.right}, 1.0, true).integrated);
     Scale(out.left, gain);
     Scale(out.right, gain);
     const double knee = DbToGain(MusicPeakDb - 2.5);

@@ -6,7 +6,7 @@
 
 namespace synth {
 
-constexpr double MusicRmsDb = -24.0;
+constexpr double MusicLufs = -23.3; // integrated over one turn, before the player's volume
 constexpr double MusicPeakDb = -9.5; // leaves room for the MP3 coder's overshoot
 
 Stereo Music();

@@ -2,6 +2,7 @@
 // show indirectly.
 #include "Dsp.h"
 #include "LoopBus.h"
+#include "Loudness.h"
 #include "Reverb.h"
 #include "Score.h"
 #include "Wav.h"
@@ -94,6 +95,43 @@ TEST(WriteWav, RefusesASignalThatWouldClip)
     Stereo uneven{Signal(4, 0.0), Signal(3, 0.0)};
     EXPECT_THROW(WriteWav(path, uneven), std::invalid_argument);
     std::remove(path.c_str());
+}
+
+Signal Sine(double seconds, double hz, double amplitude)
+{
+    Signal s(Samples(seconds));
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = amplitude * std::sin(TwoPi * hz * static_cast<double>(i) / SampleRate);
+    return s;
+}
+
+TEST(Loudness, ReadsTheReferenceToneAndCountsAMonoSoundOnBothSpeakers)
+{
+    // The EBU's calibration: a 1 kHz sine at -23 dBFS in each of two channels is -23 LUFS.
+    const Signal tone = Sine(10.0, 1000.0, DbToGain(-23.0));
+    const Loudness stereo = Measure({&tone, &tone});
+    EXPECT_NEAR(stereo.integrated, -23.0, 0.1);
+    EXPECT_NEAR(stereo.shortTermMax, -23.0, 0.1);
+    EXPECT_NEAR(stereo.momentaryMax, -23.0, 0.1);
+    EXPECT_NEAR(20.0 * std::log10(stereo.peak), -23.0, 0.01);
+    // Played on both speakers, the mono tone is just as loud; the gain is a player's volume.
+    const Loudness mono = Measure({&tone}, DbToGain(-6.0));
+    EXPECT_NEAR(mono.integrated, -29.0, 0.1);
+    EXPECT_NEAR(20.0 * std::log10(mono.peak), -29.0, 0.01);
+}
+
+TEST(Loudness, WindowsOfALoopReachOverTheSeam)
+{
+    // A tone in the first and the last 1.5 s of a 6 s turn: played once, no 3 s window
+    // holds more than half of it; in a loop the window across the seam is full of it.
+    Signal turn = Sine(6.0, 1000.0, DbToGain(-20.0));
+    std::fill(turn.begin() + static_cast<std::ptrdiff_t>(Samples(1.5)),
+              turn.begin() + static_cast<std::ptrdiff_t>(Samples(4.5)), 0.0);
+    const Loudness once = Measure({&turn, &turn});
+    const Loudness looped = Measure({&turn, &turn}, 1.0, true);
+    EXPECT_NEAR(once.shortTermMax, -23.0, 0.2);
+    EXPECT_NEAR(looped.shortTermMax, -20.0, 0.2);
+    EXPECT_NEAR(looped.integrated, once.integrated, 0.05) << "one turn, not two";
 }
 
 TEST(Piece, EndsOnItsOpeningChordWithAPickupStepIntoItsFirstNote)
