@@ -1,6 +1,7 @@
 #include "audio/Mp3Frames.h"
 
-#include <fstream>
+#include "audio/SoundFile.h"
+
 #include <vector>
 
 namespace {
@@ -93,23 +94,15 @@ bool IsInfoFrame(const unsigned char* frame, const FrameHeader& header, std::siz
 
 } // namespace
 
-std::optional<Mp3Scan> ScanMp3(const std::string& path, bool wholeFile)
+std::optional<Mp3Scan> ScanMp3(int fd, bool wholeFile)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-
     std::vector<unsigned char> head(10);
-    in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
-    head.resize(std::size_t(in.gcount()));
+    head.resize(ReadAt(fd, 0, head.data(), head.size()));
     const std::size_t audioStart = Id3v2Size(head);
 
-    in.clear();
-    in.seekg(std::streamoff(audioStart));
     std::vector<unsigned char> window(JunkAllowed + 4 * 4096);
-    in.read(reinterpret_cast<char*>(window.data()), std::streamsize(window.size()));
-    const bool windowIsAll = in.eof();
-    window.resize(std::size_t(in.gcount()));
+    window.resize(ReadAt(fd, std::int64_t(audioStart), window.data(), window.size()));
+    const bool windowIsAll = window.size() < JunkAllowed + 4 * 4096;
 
     std::size_t first = 0;
     while (first < JunkAllowed && first + 4 <= window.size() && !ChainStartsAt(window, first, windowIsAll))
@@ -123,10 +116,7 @@ std::optional<Mp3Scan> ScanMp3(const std::string& path, bool wholeFile)
     std::size_t at = audioStart + first;
     std::vector<unsigned char> frameStart(48);
     for (;;) {
-        in.clear();
-        in.seekg(std::streamoff(at));
-        in.read(reinterpret_cast<char*>(frameStart.data()), std::streamsize(frameStart.size()));
-        const auto got = std::size_t(in.gcount());
+        const std::size_t got = ReadAt(fd, std::int64_t(at), frameStart.data(), frameStart.size());
         if (got < 4)
             break;
         const auto frame = ParseHeader(frameStart.data());

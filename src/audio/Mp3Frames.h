@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 // Reads the frame headers of an MPEG audio file without decoding it: enough to tell an MP3
 // from something else, and to know its length where no decoder is at hand.
@@ -13,5 +12,5 @@ struct Mp3Scan {
 
 // The file must start (after an ID3v2 tag and at most a little junk) with frames that follow
 // one another. With wholeFile every frame is walked and counted into durationMs; otherwise only
-// the first few are checked.
-std::optional<Mp3Scan> ScanMp3(const std::string& path, bool wholeFile);
+// the first few are checked. Reads the open file `fd` with pread, so its offset stays.
+std::optional<Mp3Scan> ScanMp3(int fd, bool wholeFile);

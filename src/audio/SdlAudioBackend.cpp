@@ -4,6 +4,7 @@
 #include "audio/SdlSounds.h"
 #include "audio/SilentAudioBackend.h"
 #include "audio/SoundFile.h"
+#include "audio/WaveHeader.h"
 #include "toolkit/Exceptions.h"
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -83,24 +85,31 @@ std::unique_ptr<AudioSound> SdlAudioBackend::Load(const std::string& path)
     if (silent)
         return silent->Load(path);
 
-    if (CheckSoundFile(path) == SoundKind::Wave) {
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    OpenedSoundFile opened = OpenSoundFile(path);
+    if (opened.kind == SoundKind::Wave) {
+        ReadWaveHeader(opened.file.Get(), opened.size, path);
+        SDL_ClearError();
+        SDL_RWops* file = TakeAsRWops(opened.file);
+        Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
         if (!chunk)
-            ThrowNotASound(path, SoundKind::Wave, SDL_GetError());
+            ThrowUndecodable(path, SoundKind::Wave);
         return MakeChunkSound(chunk, channels);
     }
 
     // mpg123 resynchronises past almost anything, so the frames are checked first.
-    if (!ScanMp3(path, false))
+    if (!ScanMp3(opened.file.Get(), false))
         ThrowNotASound(path, SoundKind::Mp3, "no MPEG audio frames");
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    // Another descriptor of the same open file, to time it should the decoder not know its length.
+    const FileDescriptor spare(::dup(opened.file.Get()));
+    SDL_ClearError();
+    SDL_RWops* file = TakeAsRWops(opened.file);
     Mix_Music* music = file ? Mix_LoadMUSType_RW(file, MUS_MP3, 1) : nullptr;
     if (!music)
-        ThrowNotASound(path, SoundKind::Mp3, SDL_GetError());
+        ThrowUndecodable(path, SoundKind::Mp3);
     const double seconds = Mix_MusicDuration(music);
     std::int64_t lengthMs = std::llround(seconds * 1000);
     if (!(seconds > 0)) {
-        const auto scan = ScanMp3(path, true);
+        const auto scan = ScanMp3(spare.Get(), true);
         lengthMs = scan ? scan->durationMs : 0;
     }
     return MakeMusicSound(music, lengthMs);

@@ -4,6 +4,7 @@
 #include "audio/Mp3Frames.h"
 #include "audio/PlayState.h"
 #include "audio/SoundFile.h"
+#include "audio/WaveHeader.h"
 
 #include <SDL.h>
 
@@ -51,13 +52,17 @@ private:
     EndTimer::Id pending = 0;
 };
 
-std::int64_t WaveLengthMs(const std::string& path)
+// Checked and decoded as the mixer's backend does, so a file it refuses is refused here too.
+std::int64_t WaveLengthMs(OpenedSoundFile& opened, const std::string& path)
 {
+    ReadWaveHeader(opened.file.Get(), opened.size, path);
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &samples, &bytes))
-        ThrowNotASound(path, SoundKind::Wave, SDL_GetError());
+    SDL_ClearError();
+    SDL_RWops* file = TakeAsRWops(opened.file);
+    if (!file || !SDL_LoadWAV_RW(file, 1, &spec, &samples, &bytes))
+        ThrowUndecodable(path, SoundKind::Wave);
     SDL_FreeWAV(samples);
     const std::int64_t frameBytes = std::int64_t(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
     if (frameBytes == 0 || spec.freq <= 0)
@@ -74,10 +79,11 @@ SilentAudioBackend::~SilentAudioBackend() = default;
 std::unique_ptr<AudioSound> SilentAudioBackend::Load(const std::string& path)
 {
     std::int64_t lengthMs = 0;
-    if (CheckSoundFile(path) == SoundKind::Wave) {
-        lengthMs = WaveLengthMs(path);
+    OpenedSoundFile opened = OpenSoundFile(path);
+    if (opened.kind == SoundKind::Wave) {
+        lengthMs = WaveLengthMs(opened, path);
     } else {
-        const auto scan = ScanMp3(path, true);
+        const auto scan = ScanMp3(opened.file.Get(), true);
         if (!scan)
             ThrowNotASound(path, SoundKind::Mp3, "no MPEG audio frames");
         lengthMs = scan->durationMs;

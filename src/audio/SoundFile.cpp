@@ -1,14 +1,19 @@
 #include "audio/SoundFile.h"
 
 #include "toolkit/Exceptions.h"
+#include "toolkit/SystemError.h"
+
+#include <SDL_error.h>
+#include <SDL_rwops.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -27,14 +32,43 @@ std::string Extension(const std::string& path)
     return Lower(path.substr(dot + 1));
 }
 
-[[noreturn]] void ThrowCannotOpen(const std::string& path, const std::string& why)
+const char* NotARegularFile(mode_t mode)
 {
-    throw tk::EMCIDeviceError("Cannot open sound file \"" + path + "\": " + why);
+    if (S_ISDIR(mode))
+        return "it is a folder, not a regular file";
+    if (S_ISFIFO(mode))
+        return "it is a pipe, not a regular file";
+    if (S_ISSOCK(mode))
+        return "it is a socket, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "it is a device, not a regular file";
+    return "it is not a regular file";
 }
 
 } // namespace
 
-SoundKind CheckSoundFile(const std::string& path)
+FileDescriptor::~FileDescriptor()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept
+{
+    if (this != &other) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = other.Release();
+    }
+    return *this;
+}
+
+int FileDescriptor::Release()
+{
+    return std::exchange(fd, -1);
+}
+
+OpenedSoundFile OpenSoundFile(const std::string& path)
 {
     const std::string extension = Extension(path);
     SoundKind kind;
@@ -46,19 +80,54 @@ SoundKind CheckSoundFile(const std::string& path)
         ThrowCannotOpen(path, extension.empty() ? "the name has no .wav or .mp3 extension"
                                                 : "sound files of type ." + extension + " are not played");
 
-    // Opened the way the decoders will open it, so the reason is the system's own.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        ThrowCannotOpen(path, std::strerror(errno));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.Get() < 0)
+        ThrowCannotOpen(path, tk::SystemErrorText(errno));
     struct stat info {};
-    const bool isFile = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    const bool isEmpty = isFile && info.st_size == 0;
-    ::close(fd);
-    if (!isFile)
-        ThrowCannotOpen(path, "it is not a file");
-    if (isEmpty)
+    if (::fstat(file.Get(), &info) != 0)
+        ThrowCannotOpen(path, tk::SystemErrorText(errno));
+    if (!S_ISREG(info.st_mode))
+        ThrowCannotOpen(path, NotARegularFile(info.st_mode));
+    if (info.st_size == 0)
         ThrowCannotOpen(path, "the file is empty");
-    return kind;
+    // A regular file: reads block as they should from here on.
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags >= 0)
+        ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK);
+    return {kind, std::move(file), std::int64_t(info.st_size)};
+}
+
+std::size_t ReadAt(int fd, std::int64_t offset, unsigned char* into, std::size_t bytes)
+{
+    std::size_t got = 0;
+    while (got < bytes) {
+        const ssize_t n = ::pread(fd, into + got, bytes - got, off_t(offset) + off_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += std::size_t(n);
+    }
+    return got;
+}
+
+SDL_RWops* TakeAsRWops(FileDescriptor& file)
+{
+    if (::lseek(file.Get(), 0, SEEK_SET) != 0)
+        return nullptr;
+    std::FILE* stream = ::fdopen(file.Get(), "rb");
+    if (!stream)
+        return nullptr;
+    file.Release();
+    SDL_RWops* ops = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!ops)
+        std::fclose(stream);
+    return ops;
+}
+
+void ThrowCannotOpen(const std::string& path, const std::string& why)
+{
+    throw tk::EMCIDeviceError("Cannot open sound file \"" + path + "\": " + why);
 }
 
 void ThrowNotASound(const std::string& path, SoundKind kind, const std::string& detail)
@@ -67,4 +136,12 @@ void ThrowNotASound(const std::string& path, SoundKind kind, const std::string& 
     if (!detail.empty())
         why += " (" + detail + ")";
     ThrowCannotOpen(path, why);
+}
+
+void ThrowUndecodable(const std::string& path, SoundKind kind)
+{
+    const std::string why = SDL_GetError();
+    if (why == "Out of memory")
+        ThrowCannotOpen(path, "there is not enough memory to decode it");
+    ThrowNotASound(path, kind, why);
 }

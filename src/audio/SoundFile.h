@@ -1,13 +1,56 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 // What every sound backend checks before decoding a file, and the texts of its errors.
 enum class SoundKind { Wave, Mp3 };
 
-// The kind by the extension after the last "." (any case). Throws tk::EMCIDeviceError for an
-// extension that is not played and for a file that cannot be read.
-SoundKind CheckSoundFile(const std::string& path);
+// An open file descriptor, closed when it goes unless released.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(FileDescriptor&& other) noexcept : fd(other.Release()) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return fd; }
+    int Release();
+
+private:
+    int fd;
+};
+
+// A sound file opened for its decoder: a regular file, not empty, read from its first byte.
+struct OpenedSoundFile {
+    SoundKind kind;
+    FileDescriptor file;
+    std::int64_t size;
+};
+
+struct SDL_RWops;
+
+// Hands the open file over to SDL, read from its start; closed when the SDL_RWops is. Null
+// (and the file still held) when SDL cannot take it.
+SDL_RWops* TakeAsRWops(FileDescriptor& file);
+
+// Opens the file the decoder will read. The kind comes from the extension after the last "."
+// (any case). The open never waits (a FIFO or a device named like a sound would hang it), and
+// what was opened is checked before a byte is read, so nothing can swap the file in between.
+// Throws tk::EMCIDeviceError for an extension that is not played and for a file that cannot
+// be opened, is not a regular file or is empty.
+OpenedSoundFile OpenSoundFile(const std::string& path);
+
+// Up to `bytes` at `offset`, fewer only at the end of the file; the file's offset stays.
+std::size_t ReadAt(int fd, std::int64_t offset, unsigned char* into, std::size_t bytes);
 
 // Throws tk::EMCIDeviceError: the file was read but does not decode as its kind.
 [[noreturn]] void ThrowNotASound(const std::string& path, SoundKind kind, const std::string& detail);
+// Throws tk::EMCIDeviceError for a file SDL could not decode, with SDL's reason: out of memory
+// as such, anything else as not a sound of its kind.
+[[noreturn]] void ThrowUndecodable(const std::string& path, SoundKind kind);
+// Throws tk::EMCIDeviceError "Cannot open sound file "<path>": <why>".
+[[noreturn]] void ThrowCannotOpen(const std::string& path, const std::string& why);

@@ -9,4 +9,5 @@ list(APPEND LAGUNOV_SOURCES
   src/audio/SdlSounds.cpp
   src/audio/SilentAudioBackend.cpp
   src/audio/SoundFile.cpp
+  src/audio/WaveHeader.cpp
 )

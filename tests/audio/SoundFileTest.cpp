@@ -3,6 +3,7 @@
 #include "audio/Mp3Frames.h"
 #include "audio/SdlAudioBackend.h"
 #include "audio/SilentAudioBackend.h"
+#include "audio/SoundFile.h"
 
 #include "audio/TestSounds.h"
 #include "toolkit/Exceptions.h"
@@ -12,8 +13,36 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
+
+// A WAV file from its chunks, each an id and a body (padded to an even length).
+std::string Chunk(const std::string& id, const std::string& body, std::uint32_t declared = 0)
+{
+    std::string chunk = id;
+    const std::uint32_t size = declared ? declared : std::uint32_t(body.size());
+    for (int i = 0; i < 4; ++i)
+        chunk += char(size >> (8 * i) & 0xFF);
+    chunk += body;
+    if (body.size() % 2)
+        chunk += '\0';
+    return chunk;
+}
+
+std::string PcmFmt()
+{
+    // PCM, stereo, 44100 Hz, 176400 bytes/s, 4 bytes a frame, 16 bits.
+    return Chunk("fmt ", std::string("\1\0\2\0\x44\xAC\0\0\x10\xB1\2\0\4\0\x10\0", 16));
+}
+
+std::string WaveFile(const std::vector<std::string>& chunks)
+{
+    std::string body = "WAVE";
+    for (const auto& c : chunks)
+        body += c;
+    return Chunk("RIFF", body);
+}
 
 struct BrokenFile {
     const char* name;
@@ -31,12 +60,31 @@ const BrokenFile brokenFiles[] = {
          std::filesystem::create_directories(s.Path("folder.wav"));
          return s.Path("folder.wav");
      },
-     "it is not a file"},
+     "it is a folder, not a regular file"},
     {"TextAsWav", [](TestSounds& s) { return s.Bytes("text.wav", std::string(4000, 'a')); }, "it is not a WAV sound"},
     {"TruncatedWavHeader", [](TestSounds& s) { return s.Bytes("short.wav", "RIFF\x24\x00\x00\x00WAVEfmt "); },
      "it is not a WAV sound"},
     {"TextAsMp3", [](TestSounds& s) { return s.Bytes("text.mp3", std::string(4000, 'a')); }, "it is not an MP3 sound"},
     {"WavAsMp3", [](TestSounds& s) { return s.SineWav("tone.mp3", 300); }, "it is not an MP3 sound"},
+    // Named like sounds, but opening them for reading would wait for a writer, or never end.
+    {"PipeAsWav", [](TestSounds& s) { return s.Fifo("pipe.wav"); }, "it is a pipe, not a regular file"},
+    {"PipeAsMp3", [](TestSounds& s) { return s.Fifo("pipe.mp3"); }, "it is a pipe, not a regular file"},
+    {"DeviceAsWav", [](TestSounds& s) { return s.Link("zero.wav", "/dev/zero"); }, "it is a device, not a regular file"},
+    // The header alone says how much the samples would take; they are never read.
+    {"GigabyteWav", [](TestSounds& s) { return s.SparseWav("giant.wav", 1 << 30, 44100, 1, 16); },
+     "it is too long (202 min 53 s; at most 10 minutes)"},
+    {"EightBitWavOfHours", [](TestSounds& s) { return s.SparseWav("long.wav", 150 << 20, 22050, 1, 8); },
+     "it is too long (118 min 53 s; at most 10 minutes)"},
+    {"WavOfFewFramesHugeEach", [](TestSounds& s) { return s.SparseWav("wide.wav", 300 << 20, 96000, 8, 32); },
+     "it is too large (300 MB of samples; at most 201 MB)"},
+    {"DataBeforeFmt", [](TestSounds& s) { return s.Bytes("order.wav", WaveFile({Chunk("data", "\1\2"), PcmFmt()})); },
+     "the data chunk comes before the fmt chunk"},
+    {"ChunkRunningPastTheEnd",
+     [](TestSounds& s) { return s.Bytes("past.wav", WaveFile({PcmFmt(), Chunk("LIST", "abc", 0x7FFFFFF0)})); },
+     "it is not a WAV sound (no data chunk)"},
+    {"NoFormatFigures",
+     [](TestSounds& s) { return s.Bytes("zero.wav", WaveFile({Chunk("fmt ", std::string(16, '\0')), Chunk("data", "ab")})); },
+     "it is not a WAV sound (no sample format)"},
 };
 
 enum class Device { Mixer, TimersOnly };
@@ -74,6 +122,18 @@ INSTANTIATE_TEST_SUITE_P(Sound, RefusedSoundFile,
                                     (std::get<1>(info.param) == Device::Mixer ? "OnMixer" : "OnTimers");
                          });
 
+TEST(SoundFile, OddChunksBeforeTheSamplesArePassedOver)
+{
+    TestSounds sounds;
+    const std::string frames(44100 / 10 * 4, '\x10'); // 100 ms
+    const std::string path =
+        sounds.Bytes("odd.wav", WaveFile({Chunk("LIST", "odd"), PcmFmt(), Chunk("junk", "x"), Chunk("data", frames)}));
+    SdlAudioBackend mixer;
+    EXPECT_EQ(mixer.Load(path)->LengthMs(), 100);
+    SilentAudioBackend timers;
+    EXPECT_EQ(timers.Load(path)->LengthMs(), 100);
+}
+
 TEST(SoundFile, TheExtensionIsReadInAnyCase)
 {
     TestSounds sounds;
@@ -88,7 +148,7 @@ TEST(Mp3Frames, TimesAnEncodedFileAndSkipsAnId3Tag)
     const std::string mp3 = sounds.SineMp3("tone.mp3", 2000);
     if (mp3.empty())
         GTEST_SKIP() << "lame is not installed";
-    const auto plain = ScanMp3(mp3, true);
+    const auto plain = ScanMp3(OpenSoundFile(mp3).file.Get(), true);
     ASSERT_TRUE(plain);
     // lame pads the start and end by a frame or two.
     EXPECT_NEAR(double(plain->durationMs), 2000, 80);
@@ -96,7 +156,7 @@ TEST(Mp3Frames, TimesAnEncodedFileAndSkipsAnId3Tag)
     std::string tagged = "ID3\x04\x00\x00\x00\x00\x01\x00" + std::string(128, '\0');
     std::ifstream in(mp3, std::ios::binary);
     tagged += std::string(std::istreambuf_iterator<char>(in), {});
-    const auto withTag = ScanMp3(sounds.Bytes("tagged.mp3", tagged), true);
+    const auto withTag = ScanMp3(OpenSoundFile(sounds.Bytes("tagged.mp3", tagged)).file.Get(), true);
     ASSERT_TRUE(withTag);
     EXPECT_EQ(withTag->durationMs, plain->durationMs);
     EXPECT_EQ(withTag->frames, plain->frames);
@@ -107,7 +167,7 @@ TEST(Mp3Frames, ASingleStraySyncWordIsNotAnMp3)
     TestSounds sounds;
     // A valid-looking MPEG 1 layer III header followed by junk that does not continue the chain.
     std::string junk = std::string("\xFF\xFB\x90\x64", 4) + std::string(2000, '\x11');
-    EXPECT_FALSE(ScanMp3(sounds.Bytes("stray.mp3", junk), false));
+    EXPECT_FALSE(ScanMp3(OpenSoundFile(sounds.Bytes("stray.mp3", junk)).file.Get(), false));
 }
 
 } // namespace

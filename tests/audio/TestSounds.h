@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -63,6 +64,44 @@ public:
         const std::string mp3 = Path(name);
         const std::string command = "lame --quiet -b 128 '" + wav + "' '" + mp3 + "'";
         return std::system(command.c_str()) == 0 ? mp3 : std::string();
+    }
+
+    // A 16-bit PCM header claiming `dataBytes` of samples, the file holding that many bytes,
+    // all a hole but for the header: it takes no disk space.
+    std::string SparseWav(const std::string& name, std::uint32_t dataBytes, std::uint32_t rate, int channels, int bits)
+    {
+        const std::uint16_t frameBytes = std::uint16_t(channels * bits / 8);
+        {
+            std::ofstream out(Path(name), std::ios::binary);
+            auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+            auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+            out.write("RIFF", 4);
+            u32(36 + dataBytes);
+            out.write("WAVEfmt ", 8);
+            u32(16);
+            u16(1);
+            u16(std::uint16_t(channels));
+            u32(rate);
+            u32(rate * frameBytes);
+            u16(frameBytes);
+            u16(std::uint16_t(bits));
+            out.write("data", 4);
+            u32(dataBytes);
+        }
+        std::filesystem::resize_file(Path(name), 44 + std::uintmax_t(dataBytes));
+        return Path(name);
+    }
+
+    std::string Fifo(const std::string& name)
+    {
+        ::mkfifo(Path(name).c_str(), 0600);
+        return Path(name);
+    }
+
+    std::string Link(const std::string& name, const std::string& target)
+    {
+        std::filesystem::create_symlink(target, Path(name));
+        return Path(name);
     }
 
     std::string Bytes(const std::string& name, const std::string& content)

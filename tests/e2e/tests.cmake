@@ -41,6 +41,9 @@ lagunov_add_e2e_tests(test_encyclopedia
 lagunov_add_e2e_tests(test_command_line
   WithoutADisplay
   DesktopIdentity)
+lagunov_add_e2e_tests(test_hostile_sounds
+  ApplauseIsAPipe.test_right_answer_shows_the_reason_at_once_and_the_next_answer_goes_on
+  ApplauseIsAGigabyte.test_right_answer_shows_the_reason_at_once_and_the_next_answer_goes_on)
 lagunov_add_e2e_tests(test_install
   InstalledLayout
   StagedInstall

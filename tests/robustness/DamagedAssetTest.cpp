@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <jpeglib.h>
 #include <jerror.h>
 
@@ -22,7 +24,9 @@
 
 namespace {
 
-enum class Damage { Missing, Empty, Truncated };
+// A pipe or a giant has a sound's name: opening it must neither wait for a writer nor hand the
+// mixer a gigabyte of samples.
+enum class Damage { Missing, Empty, Truncated, Pipe, Giant };
 
 const char* DamageName(Damage d)
 {
@@ -30,6 +34,8 @@ const char* DamageName(Damage d)
     case Damage::Missing: return "Missing";
     case Damage::Empty: return "Empty";
     case Damage::Truncated: return "Truncated";
+    case Damage::Pipe: return "Pipe";
+    case Damage::Giant: return "Giant";
     }
     return "";
 }
@@ -69,12 +75,43 @@ public:
             assets.Remove(file);
             return;
         }
+        if (damage == ::Damage::Pipe) {
+            assets.Remove(file);
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            return;
+        }
+        if (damage == ::Damage::Giant) {
+            WriteGiantWav(path);
+            return;
+        }
         std::ifstream in(path, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         in.close();
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         if (damage == ::Damage::Truncated)
             out.write(bytes.data(), std::streamsize(bytes.size() / 2));
+    }
+
+    // A valid header of 1 GiB of 16-bit mono samples at 44.1 kHz, the samples a hole on disk.
+    static void WriteGiantWav(const std::string& path)
+    {
+        constexpr std::uint32_t dataBytes = 1u << 30;
+        std::string header = "RIFF";
+        const auto u32 = [&](std::uint32_t v) { header.append(reinterpret_cast<const char*>(&v), 4); };
+        const auto u16 = [&](std::uint16_t v) { header.append(reinterpret_cast<const char*>(&v), 2); };
+        u32(36 + dataBytes);
+        header += "WAVEfmt ";
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(44100);
+        u32(88200);
+        u16(2);
+        u16(16);
+        header += "data";
+        u32(dataBytes);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << header;
+        std::filesystem::resize_file(path, header.size() + dataBytes);
     }
 
     // The error report's text for the file in its damaged state.
@@ -87,6 +124,10 @@ public:
                 return head + "No such file or directory.";
             if (damage == ::Damage::Empty)
                 return head + "the file is empty.";
+            if (damage == ::Damage::Pipe)
+                return head + "it is a pipe, not a regular file.";
+            if (damage == ::Damage::Giant)
+                return head + "it is too long (202 min 53 s; at most 10 minutes)"; // ")" sorts before ".": none added
             return {}; // a playable first half: see below
         }
         const bool jpeg = EndsWith(file, ".jpg");
@@ -99,6 +140,9 @@ public:
                           "contains an invalid header. This file may be corruped, try obtaining it again.";
         case ::Damage::Truncated:
             return jpeg ? "JPEG error #" + std::to_string(JWRN_JPEG_EOF) + "." : "The PNG picture is damaged: ";
+        case ::Damage::Pipe:
+        case ::Damage::Giant:
+            break; // made of sounds only
         }
         return {};
     }
@@ -324,9 +368,14 @@ const std::vector<Route>& Routes()
 std::vector<Case> Cases()
 {
     std::vector<Case> cases;
-    for (const Route& route : Routes())
+    for (const Route& route : Routes()) {
         for (const ::Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated})
             cases.push_back({&route, damage});
+        if (route.file.rfind("sound/", 0) == 0)
+            cases.push_back({&route, Damage::Pipe});
+        if (EndsWith(route.file, ".wav"))
+            cases.push_back({&route, Damage::Giant});
+    }
     return cases;
 }
 

@@ -1,0 +1,83 @@
+"""Sound files swapped for things no sound file should be: a pipe, and a gigabyte of samples
+behind a valid header. The answer that plays it shows one error box at once, the program stays
+alive and small, and the next answer goes on as usual."""
+
+import os
+import time
+import unittest
+
+import screens
+from harness import LagunovTestCase
+from xsession import poll
+
+APPLAUSE = os.path.join("sound", "applause.wav")
+LARGEST_RSS_MB = 600
+BOX_WITHIN_S = 3
+
+
+def write_giant_wav(path):
+    """A valid header of 1 GiB of 16-bit mono samples at 44.1 kHz; the samples are a hole on disk."""
+    data = 1 << 30
+    header = (b"RIFF" + (36 + data).to_bytes(4, "little") + b"WAVEfmt " + (16).to_bytes(4, "little") +
+              (1).to_bytes(2, "little") + (1).to_bytes(2, "little") + (44100).to_bytes(4, "little") +
+              (88200).to_bytes(4, "little") + (2).to_bytes(2, "little") + (16).to_bytes(2, "little") +
+              b"data" + data.to_bytes(4, "little"))
+    with open(path, "wb") as out:
+        out.write(header)
+        out.truncate(len(header) + data)
+
+
+def resident_mb(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+class HostileApplause:
+    """Mixed into a test case with prepare_assets replacing the applause and `reason` the
+    words the box must give."""
+
+    def test_right_answer_shows_the_reason_at_once_and_the_next_answer_goes_on(self):
+        self.click(screens.MENU_JOURNEY)
+        self.wait_for(self.looks.start())
+        self.click(screens.START_START)
+        self.wait_for(self.looks.game(1))
+
+        clicked = time.monotonic()
+        self.click(screens.GAME_ANSWERS[screens.CORRECT_ANSWERS[0] - 1])
+        box = self.wait_window("Lagunov", timeout=BOX_WITHIN_S + 2)
+        self.assertLess(time.monotonic() - clicked, BOX_WITHIN_S, "the error box came late")
+        text = self.select_text(box)
+        self.assertIn(f'Cannot open sound file "{APPLAUSE}": {self.reason}', text)
+        self.assertIsNone(self.program.process.poll(), "the program ended")
+        self.assertLess(resident_mb(self.program.process.pid), LARGEST_RSS_MB)
+
+        self.x.xdotool("windowfocus", "--sync", box, check=False)
+        self.x.key("Return")
+        self.wait_no_window("Lagunov")
+        # The failed answer moved the figure but stayed on chapter 1; a wrong one moves on.
+        self.click(screens.GAME_ANSWERS[1 if screens.CORRECT_ANSWERS[0] != 2 else 0])
+        self.wait_for(self.looks.game(2))
+        poll(lambda: not self.program.other_windows("Lagunov"), 1, what="no further error box")
+
+
+class ApplauseIsAPipe(HostileApplause, LagunovTestCase):
+    reason = "it is a pipe, not a regular file"
+
+    def prepare_assets(self, folder):
+        path = os.path.join(folder, APPLAUSE)
+        os.remove(path)
+        os.mkfifo(path)
+
+
+class ApplauseIsAGigabyte(HostileApplause, LagunovTestCase):
+    reason = "it is too long (202 min 53 s; at most 10 minutes)"
+
+    def prepare_assets(self, folder):
+        write_giant_wav(os.path.join(folder, APPLAUSE))
+
+
+if __name__ == "__main__":
+    unittest.main()
