@@ -47,6 +47,7 @@ def defs():
         radial("skin", [(0, "#fbdcc0"), (0.6, "#f3c9a5"), (1, "#dea57e")], cx=0.35, cy=0.3, r=0.8),
         linear("beard", [(0, "#ffffff"), (1, "#cfd8e3")], x1=0, y1=0, x2=1, y2=1),
         radial("rock", [(0, "#a8978a"), (0.55, "#8d7b68"), (1, "#5e5145")], cx=0.35, cy=0.3, r=0.8),
+        vertical("seabed", [(0, "#e9d59b"), (1, "#b99c5e")], 712, H),
         linear("title", [(0, "#fff3a6"), (0.45, "#ffd23f"), (1, "#f5a623")], x1=0, y1=0, x2=0, y2=1),
         radial("starglow", [(0, "#fff6c2", 0.55), (1, "#fff6c2", 0)], cx=0.5, cy=0.5, r=0.5),
         radial("glow", [(0, "#e8f6ff", 0.3), (1, "#e8f6ff", 0)], cx=0.5, cy=0.5, r=0.5),
@@ -182,14 +183,20 @@ def tower(cx, base, width, top, roof_h, spire_h, windows, tiers=None):
 
 
 def towers():
-    middle = tower(512, H + 10, 156, 372, 96, 30,
+    # the tall tower's roof rises out of the water, its cornice just below the surface
+    middle = tower(512, H + 10, 156, 342, 84, 20,
                    windows=[(512, 395, 30, 52), (470, 600, 26, 46), (554, 600, 26, 46),
                             (512, 690, 30, 52)],
                    tiers=[(500, 118)])
     left = tower(84, H + 10, 92, 662, 78, 20, windows=[(84, 690, 26, 44)])
     right = tower(946, H + 10, 86, 674, 72, 18, windows=[(946, 700, 24, 42)])
     small = tower(1010, H + 10, 56, 720, 46, 12, windows=[])
-    return "\n".join([small, right, left, middle])
+    # two far towers behind, whose roofs just break the surface
+    far = [tower(300, H + 10, 84, WATER_Y + 12, 56, 12, windows=[(300, 372, 22, 36), (300, 520, 22, 36)],
+                 tiers=[(440, 70)]),
+           tower(742, H + 10, 76, WATER_Y + 10, 50, 10, windows=[(742, 370, 20, 34), (742, 510, 20, 34)],
+                 tiers=[(430, 62)])]
+    return "\n".join([f'<g opacity="0.8">{"".join(far)}</g>', small, right, left, middle])
 
 
 def star_points(x, y, r, rot):
@@ -221,6 +228,29 @@ def crab(x, y):
 </g>'''
 
 
+CRAB = (636, 700)
+
+
+def seabed():
+    """A sandy floor along the bottom, heaped a little under the crab, with pebbles and a shell."""
+    d = (f"M-10,{H + 10} L-10,736 C90,728 200,744 330,738 C440,732 520,730 570,722 "
+         f"C600,714 680,712 706,724 C760,736 860,742 940,732 C980,728 1010,732 {W + 10},736 "
+         f"L{W + 10},{H + 10} Z")
+    out = [f'<path d="{d}" fill="url(#seabed)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>',
+           '<path d="M560,730 C590,720 660,716 694,724" fill="none" stroke="#f3e6bd" stroke-width="4" '
+           'stroke-linecap="round" opacity="0.7"/>',
+           '<path d="M120,752 q14,-5 28,0 M402,748 q12,-4 24,0 M806,752 q14,-5 28,0 M960,750 q10,-4 20,0" '
+           'fill="none" stroke="#a88c55" stroke-width="2.5" stroke-linecap="round" opacity="0.8"/>']
+    for x, y, rx, ry in [(586, 738, 9, 6), (716, 740, 7, 5), (440, 746, 8, 5), (870, 750, 10, 6), (60, 748, 8, 5)]:
+        out.append(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="url(#rock)" stroke="{PLUM}" '
+                   f'stroke-width="2"/>')
+    out.append(f'<g transform="translate(676,734) rotate(-12)">'
+               f'<path d="M-10,5 C-10,-7 10,-7 10,5 Z" fill="#ffc2b0" stroke="{PLUM}" stroke-width="2" '
+               f'stroke-linejoin="round"/><path d="M-5,4 L-3,-2 M0,4 L0,-4 M5,4 L3,-2" stroke="#e08a7a" '
+               f'stroke-width="1.6" stroke-linecap="round"/></g>')
+    return "\n".join(out)
+
+
 def seaweed(x, base, height, sway):
     d = (f'M{x},{base} C{x + sway},{base - height * 0.35} {x - sway},{base - height * 0.65} '
          f'{x + sway * 0.5},{base - height}')
@@ -240,8 +270,9 @@ def underwater():
         out.append(seaweed(x, H + 6, h, s))
     out.append(towers())
     out.append(f'<rect y="{WATER_Y}" width="{W}" height="{H - WATER_Y}" fill="url(#watertint)"/>')
+    out.append(seabed())
     out.append(starfish(566, 556, 19, 12))
-    out.append(crab(640, 738))
+    out.append(crab(CRAB[0], CRAB[1]))
     for x, y, r in [(520, 356, 5), (528, 334, 3.5), (510, 338, 2.5), (470, 560, 4), (476, 540, 3),
                     (90, 640, 4), (96, 618, 3), (950, 650, 4), (942, 628, 2.8), (356, 470, 3.5),
                     (730, 380, 4), (736, 360, 2.6)]:
@@ -310,7 +341,11 @@ def figure():
             "C40,-90 48,-40 52,0 C36,8 22,-2 8,6 C-6,-2 -26,8 -46,0 Z")
     sleeve = "M-20,-112 C-40,-100 -56,-86 -66,-72 C-60,-62 -50,-62 -44,-68 C-36,-80 -22,-88 -8,-96 Z"
     beard = ("M-30,-140 C-34,-118 -26,-92 -6,-74 C-2,-90 8,-104 12,-126 C0,-132 -16,-136 -30,-140 Z")
-    nose = "M-22,-154 C-40,-156 -66,-154 -84,-146 C-92,-142 -90,-132 -82,-130 C-64,-128 -40,-132 -20,-136 Z"
+    # a long nose: wide where it leaves the face, its bridge curving down to a round tip;
+    # outlined only outside the face, so it grows out of the cheek without a seam
+    nose_edge = ("M-24,-171 C-44,-166 -64,-156 -84,-148 C-98,-143 -104,-131 -96,-123 "
+                 "C-90,-117 -80,-119 -72,-123 C-58,-130 -42,-133 -26,-135")
+    nose = nose_edge + " L-10,-142 L-10,-166 Z"
     hat = ("M-42,-180 C-28,-210 -10,-240 6,-264 C18,-282 36,-294 62,-292 "
            "C50,-282 40,-270 36,-254 C32,-230 36,-204 42,-180 Z")
     stars = [star(-6, -204, 9, 10), star(20, -240, 7, -8), star(12, -188, 6), star(44, -278, 5, 20),
@@ -332,8 +367,12 @@ def figure():
     <path d="{beard}" fill="url(#beard)" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>
     <path d="{sleeve}" fill="url(#robe)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
     <circle cx="-64" cy="-70" r="9" fill="url(#skin)" stroke="{PLUM}" stroke-width="2.5"/>
-    <path d="{nose}" fill="url(#skin)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
-    <path d="M-40,-150 C-56,-150 -70,-148 -80,-143" fill="none" stroke="#fff0e2" stroke-width="3" stroke-linecap="round" opacity="0.8"/>
+    <path d="{nose}" fill="#f3c9a5"/>
+    <path d="M-34,-139 C-50,-138 -66,-132 -78,-126 C-86,-122 -92,-124 -95,-128" fill="none" stroke="#dea57e" stroke-width="5" stroke-linecap="round" opacity="0.8"/>
+    <path d="M-34,-162 C-50,-159 -64,-152 -78,-146" fill="none" stroke="#fff0e2" stroke-width="4" stroke-linecap="round" opacity="0.85"/>
+    <ellipse cx="-91" cy="-138" rx="5" ry="3.5" fill="#fff0e2" opacity="0.85" transform="rotate(-25 -91 -138)"/>
+    <path d="{nose_edge}" fill="none" stroke="{PLUM}" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>
+    <path d="M-38,-137 C-42,-130 -34,-126 -29,-130" fill="none" stroke="{PLUM}" stroke-width="2.2" stroke-linecap="round"/>
     <ellipse cx="6" cy="-144" rx="8" ry="5" fill="#f28b82" opacity="0.5"/>
     <circle cx="-10" cy="-159" r="4.4" fill="{PLUM}"/>
     <circle cx="-11.5" cy="-160.5" r="1.5" fill="#ffffff"/>
@@ -378,7 +417,7 @@ def check_layout():
                 for x, y, s, _ in FISH}
     subjects.update({"tall tower": (430, 240, 594, H), "left tower": (30, 540, 140, H),
                      "right tower": (896, 560, W, H), "figure": (800, 20, W, 360),
-                     "crab": (608, 708, 672, 756), "title": (210, 110, 814, 230)})
+                     "crab": (CRAB[0] - 32, CRAB[1] - 30, CRAB[0] + 32, CRAB[1] + 18), "title": (210, 110, 814, 230)})
     for name, box in subjects.items():
         for button in BUTTONS:
             if overlaps(box, button):
