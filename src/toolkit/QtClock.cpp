@@ -1,5 +1,6 @@
 #include "toolkit/QtClock.h"
 
+#include <QMetaObject>
 #include <QTimer>
 
 namespace tk {
@@ -10,25 +11,32 @@ QtClock::~QtClock() = default;
 
 Clock::TimerId QtClock::StartPeriodic(int intervalMs, std::function<void()> tick)
 {
-    auto* timer = new QTimer(owner.get());
+    const TimerId id = nextId++;
+    auto timer = std::make_unique<QTimer>();
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(intervalMs);
-    QObject::connect(timer, &QTimer::timeout, timer, std::move(tick));
+    QObject::connect(timer.get(), &QTimer::timeout, owner.get(), [this, id] {
+        QMetaObject::invokeMethod(owner.get(), [this, id] { Run(id); }, Qt::QueuedConnection);
+    });
     timer->start();
-    const TimerId id = nextId++;
-    timers[id] = timer;
+    timers[id] = Entry{std::move(timer), std::move(tick)};
     return id;
 }
 
 void QtClock::Cancel(TimerId id)
 {
+    // The timeout handler only queues, so no timer is ever cancelled from inside its own.
+    timers.erase(id);
+}
+
+void QtClock::Run(TimerId id)
+{
     const auto found = timers.find(id);
     if (found == timers.end())
         return;
-    found->second->stop();
-    // It may be cancelled from inside its own timeout.
-    found->second->deleteLater();
-    timers.erase(found);
+    // The tick may cancel its own timer.
+    auto tick = found->second.tick;
+    tick();
 }
 
 } // namespace tk

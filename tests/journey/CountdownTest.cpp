@@ -146,6 +146,48 @@ TEST_F(CountdownFixture, TicksKeepComingWhileAnErrorBoxIsOpen)
     EXPECT_EQ(screen.Count("face 3"), 1);
 }
 
+// An error box left open until a given second: the ticks due meanwhile run inside its loop,
+// and an error in one of them opens a box inside the first.
+struct BoxLeftOpen {
+    const char* failing;
+    double openUntil;
+    double lookAt;
+    std::size_t boxes;
+    int face;
+};
+
+TEST_F(CountdownFixture, NothingPausesTheCountdownWhileErrorBoxesAreOpen)
+{
+    const BoxLeftOpen cases[] = {
+        {"face 2", 70, 70, 1, 4},
+        {"tick", 46, 46, 3, 3},
+    };
+    for (const BoxLeftOpen& box : cases) {
+        SCOPED_TRACE(box.failing);
+        errors.shown.clear();
+        Start();
+        screen.failOn = box.failing;
+        const auto openUntil = clock.NowMs() + static_cast<std::int64_t>(box.openUntil * 1000);
+        errors.onShow = [&] {
+            if (clock.NowMs() < openUntil)
+                clock.Advance(openUntil - clock.NowMs());
+        };
+        clock.AdvanceSeconds(box.lookAt);
+        EXPECT_EQ(errors.shown.size(), box.boxes);
+        EXPECT_EQ(journey.Timer.Tag, box.face);
+        EXPECT_EQ(screen.Count("face " + std::to_string(box.face)), 1);
+
+        errors.onShow = nullptr;
+        screen.failOn.clear();
+        clock.AdvanceSeconds(181.999 - box.lookAt);
+        EXPECT_TRUE(screen.outcomes.empty());
+        clock.Advance(1);
+        ASSERT_EQ(screen.outcomes.size(), 1u);
+        EXPECT_EQ(screen.outcomes[0].outcome, joTimeOut);
+        screen.outcomes.clear();
+    }
+}
+
 TEST_F(CountdownFixture, SoundsOffSilencesTicksButNotTheClock)
 {
     screen.soundsOn = false;

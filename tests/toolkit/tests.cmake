@@ -4,5 +4,6 @@ lagunov_add_rules_tests(toolkit_rules_tests
 )
 lagunov_add_tests(toolkit_tests
   toolkit/FormTest.cpp
+  toolkit/ClockTest.cpp
   toolkit/SystemErrorTest.cpp
 )
