@@ -9,8 +9,10 @@ import tempfile
 import time
 import unittest
 
+import pulse
 from harness import LagunovTestCase, program_command, source_dir
 from test_install import APP_ID, desktop_entry
+from xsession import poll
 
 OPTIONS = ("--help", "--version", "--fullscreen", "--mute")
 
@@ -107,6 +109,37 @@ class DesktopIdentity(LagunovTestCase):
         self.assertEqual(re.findall(r'"([^"]*)"', out), ["lagunov", APP_ID])
         entry = desktop_entry(os.path.join(source_dir(), "packaging", APP_ID + ".desktop"))
         self.assertEqual(entry["StartupWMClass"], APP_ID)
+
+
+class MutedStartHeard(LagunovTestCase):
+    """--mute through the real mixer, into a private sound server."""
+
+    def setUp(self):
+        self.pulse = pulse.PulseServer()
+        self.addCleanup(self.pulse.stop)
+        super().setUp()
+
+    def launch(self):
+        command, workdir, assets = super().launch()
+        return command + ["--mute"], workdir, assets
+
+    def program_env(self):
+        return self.pulse.env({})
+
+    def loudest(self, seconds):
+        """The largest sample the sink played in the next seconds."""
+        folder = tempfile.mkdtemp(prefix="lagunov-heard-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        recording = self.pulse.record(os.path.join(folder, "heard.wav"))
+        time.sleep(seconds)
+        samples, _ = pulse.read_wav(recording.stop())
+        return max(map(abs, samples), default=0)
+
+    def test_music_stays_silent_until_hudba_switches_it_on(self):
+        self.wait_for(self.looks.menu())
+        self.assertEqual(self.loudest(1.5), 0)
+        self.x.key("alt+h", "h")
+        poll(lambda: self.loudest(0.5) > 1000, 10, what="the music to be heard")
 
 
 if __name__ == "__main__":

@@ -40,7 +40,8 @@ lagunov_add_e2e_tests(test_encyclopedia
   MissingTopicPage.test_missing_page_shows_error_box_with_its_path_and_program_goes_on)
 lagunov_add_e2e_tests(test_command_line
   WithoutADisplay
-  DesktopIdentity)
+  DesktopIdentity
+  MutedStartHeard)
 lagunov_add_e2e_tests(test_hostile_sounds
   ApplauseIsAPipe.test_right_answer_shows_the_reason_at_once_and_the_next_answer_goes_on
   ApplauseIsAGigabyte.test_right_answer_shows_the_reason_at_once_and_the_next_answer_goes_on)
