@@ -1,92 +1,14 @@
-"""The story's characters: the boy, the ghost, the fairy, the imps, the king and the boy's mother.
+"""The story's characters besides the boy (common.boy): the ghost, the fairy, the imps, the king and
+the boy's mother.
 Each is drawn about 100 units tall with its feet at (0, 0) and placed with a height in pixels."""
 from svg import INK, circle, ellipse, group, limb, path, rect, smile
 
 SKIN, SKIN_DARK = '#f3c9a5', '#e0a985'
-HAIR, HAIR_DARK = '#a0522d', '#7a3b1f'
-SHORTS, SHORTS_DARK = '#1d4e89', '#153a66'
 CHEEK = '#ff9aa2'
 
 
 def _eye(x, y, s, r=2.1):
     return circle(x, y, r, INK, stroke=False) + circle(x + r * 0.35, y - r * 0.35, r * 0.35, '#ffffff', stroke=False)
-
-
-def _hair_side():
-    # Spiky crown swept back, seen from the right side.
-    return ('M-15,-80 L-19,-90 L-11,-89 L-13,-99 L-4,-93 L-1,-103 L5,-94 L11,-100 L12,-91 '
-            'L18,-92 L14,-84 C8,-86 2,-87 -4,-84 C-8,-80 -10,-76 -14,-72 Z')
-
-
-def _hair_front():
-    return ('M-15,-76 L-19,-86 L-12,-87 L-12,-97 L-5,-92 L0,-102 L5,-92 L12,-97 L12,-87 '
-            'L19,-86 L15,-76 C10,-84 4,-86 0,-84 C-4,-86 -10,-84 -15,-76 Z')
-
-
-def boy(doc, x, y, h=70, facing=1, pose='walk', holding=None):
-    """pose 'walk' is seen from the side; 'front' faces the viewer, 'wave' raises one arm,
-    'reach' holds both arms forward. holding is drawn in the front hand."""
-    s = h / 100
-    shirt = doc.shade('#ffffff', '#dfe6ee')
-    shorts = doc.shade('#2a64a8', SHORTS_DARK)
-    skin = doc.shade(SKIN, SKIN_DARK)
-    hair = doc.shade(HAIR, HAIR_DARK)
-    shoe = '#5a3a22'
-    parts = []
-    if pose == 'walk':
-        parts += [limb([(-2, -32), (-9, -16), (-13, -4)], 7, SKIN_DARK, s),
-                  ellipse(-12, -2, 7, 3.6, shoe),
-                  limb([(-4, -56), (-13, -44), (-14, -36)], 6, SKIN_DARK, s),
-                  limb([(2, -32), (8, -17), (10, -4)], 7, SKIN, s),
-                  ellipse(13, -2, 7, 3.6, shoe),
-                  path('M-11,-44 L11,-44 L12,-29 L1,-29 L0,-33 L-1,-29 L-12,-29 Z', shorts),
-                  path('M-10,-66 C-4,-69 4,-69 10,-66 L12,-42 L-12,-42 Z', shirt),
-                  path('M-2,-64 L6,-65 L11,-56 L5,-52 Z', shirt)]
-        front_arm = [(4, -60), (12, -50), (19, -44)]
-        if holding:
-            front_arm = getattr(holding, 'arm', [(4, -60), (14, -56), (22, -60)])
-        parts += [limb(front_arm, 6, SKIN, s),
-                  path('M-1,-64 C3,-66 8,-64 10,-58 L4,-53 Z', shirt),
-                  rect(-3, -71, 6, 6, skin, stroke=False),
-                  circle(1, -80, 14, skin),
-                  ellipse(-6, -79, 3, 4, SKIN_DARK),
-                  path(_hair_side(), hair),
-                  _eye(8, -81, s),
-                  circle(9, -75, 2.6, CHEEK, stroke=False, extra=' opacity="0.6"'),
-                  smile(9.5, -73.5, 3.2, s)]
-        hand = front_arm[-1]
-    else:
-        left_arm = [(-10, -62), (-17, -50), (-18, -40)]
-        right_arm = [(10, -62), (17, -50), (18, -40)]
-        if pose == 'wave':
-            right_arm = [(10, -62), (20, -72), (22, -86)]
-        if pose == 'reach':
-            left_arm = [(-10, -62), (-14, -54), (-6, -50)]
-            right_arm = [(10, -62), (14, -54), (6, -50)]
-        parts += [limb([(-5, -32), (-6, -4)], 7.5, SKIN, s), limb([(5, -32), (6, -4)], 7.5, SKIN, s),
-                  ellipse(-7, -2, 6.5, 3.8, shoe), ellipse(7, -2, 6.5, 3.8, shoe),
-                  path('M-12,-45 L12,-45 L13,-28 L1,-28 L0,-33 L-1,-28 L-13,-28 Z', shorts)]
-        arms = limb(left_arm, 6, SKIN, s) + limb(right_arm, 6, SKIN, s)
-        body = (path('M-11,-66 C-4,-69 4,-69 11,-66 L13,-43 L-13,-43 Z', shirt)
-                + path('M-11,-66 L-17,-56 L-11,-52 Z', shirt) + path('M11,-66 L17,-56 L11,-52 Z', shirt)
-                + path('M-4,-67 L0,-62 L4,-67', 'none', extra=' stroke-width="1.2"'))
-        parts += [body, arms] if pose != 'reach' else [arms, body]
-        if pose == 'reach':
-            parts += [limb([(-14, -54), (-6, -50)], 6, SKIN, s), limb([(14, -54), (6, -50)], 6, SKIN, s)]
-        parts += [rect(-3, -71, 6, 6, skin, stroke=False),
-                  circle(0, -80, 14.5, skin),
-                  path(_hair_front(), hair),
-                  _eye(-5, -80, s), _eye(5, -80, s),
-                  circle(-9, -75, 2.6, CHEEK, stroke=False, extra=' opacity="0.6"'),
-                  circle(9, -75, 2.6, CHEEK, stroke=False, extra=' opacity="0.6"'),
-                  smile(0, -74.5, 4, s)]
-        hand = right_arm[-1]
-    out = group(parts, x, y, s, flip=facing == 2)
-    if holding:
-        # Drawn in picture units so the held thing keeps 2 px outlines.
-        sign = -1 if facing == 2 else 1
-        out += holding(x + sign * hand[0] * s, y + hand[1] * s, sign, s)
-    return out
 
 
 def ghost(doc, x, y, h=70, sleeping=False, arms_up=True, flip=False):

@@ -1,10 +1,13 @@
 """Skies, hills, water, roads and plants: the ground every answer picture stands on."""
-from svg import INK, circle, ellipse, group, limb, num, path, rect, sparkle, star
+from svg import INK, circle, ellipse, group, limb, line, num, path, rect, sparkle, star
 
 W, H = 227, 256
 
 SKIES = {
     'day': ('#7fcdf2', '#e4f7ff'),
+    'morning': ('#9ad8f2', '#fff1cf'),
+    'noon': ('#4fa9e6', '#d6f0ff'),
+    'afternoon': ('#78bde8', '#ffe2b0'),
     'night': ('#0e2f2a', '#1f5b4a'),
     'sunset': ('#ff8c42', '#ffd166'),
     'dusk': ('#5a4b8a', '#f4a261'),
@@ -38,9 +41,17 @@ def moon(doc, x, y, r=16):
     return halo + path(d, doc.shade('#fffbe0', '#f2d98a'))
 
 
-def sun(doc, x, y, r=18, color='#ffd23f'):
+def sun(doc, x, y, r=18, color='#ffd23f', rays=False):
     halo = circle(x, y, r * 2.2, doc.glow('#fff6c2', 0.55), stroke=False)
-    return halo + circle(x, y, r, doc.shade('#fff0a0', color))
+    out = halo
+    if rays:
+        import math
+        for k in range(10):
+            a = math.pi * k / 5 + 0.2
+            x0, y0 = x + math.cos(a) * r * 1.35, y + math.sin(a) * r * 1.35
+            x1, y1 = x + math.cos(a) * r * 1.9, y + math.sin(a) * r * 1.9
+            out += line(x0, y0, x1, y1, '#ffe27a', 2.6, extra=' opacity="0.85"')
+    return out + circle(x, y, r, doc.shade('#fff0a0', color))
 
 
 def cloud(doc, x, y, s=1.0):
@@ -65,8 +76,14 @@ def hill(doc, y, amp, light, dark, phase=0.0, width=W):
     return path(d, doc.linear([(0, light), (1, dark)]))
 
 
-def ground(doc, y, light='#9fd676', dark='#4e9a45'):
-    return rect(-4, y, W + 8, H - y + 6, doc.vertical(light, dark))
+def ground(doc, y, light='#9fd676', dark='#4e9a45', rise=10, lean=0.0):
+    """Near ground from about height y down: its top edge is a low rounded swell, rise pixels
+    higher in the middle than at the sides, tipped by lean (-1..1) to one side."""
+    left, right = y + rise * (0.6 - 0.5 * lean), y + rise * (0.6 + 0.5 * lean)
+    top = y - rise * 0.4
+    d = (f'M-6,{num(H + 6)} L-6,{num(left)} C{num(W * 0.28)},{num(top)} {num(W * 0.62)},{num(top)} '
+         f'{num(W + 6)},{num(right)} L{num(W + 6)},{num(H + 6)} Z')
+    return path(d, doc.vertical(light, dark))
 
 
 def water(doc, y, kind='day'):

@@ -171,22 +171,54 @@ def waterfall(doc, x, top, bottom, w):
 
 
 def bundle(doc):
-    """A bundle on a stick, carried over the shoulder on the way home."""
+    """A cloth bundle tied to a stick, carried over the shoulder on the way home: the stick runs
+    from the front hand back over the shoulder and the knotted bundle hangs behind the back."""
+    cloth = doc.shade('#ff6b6b', '#b3202e')
+
+    def sack(hx, hy, sign, s):
+        kx, ky = hx - sign * 33 * s, hy - 13 * s
+        w, h = 16 * s, 25 * s
+        sack = (f'M{num(kx - sign * 3 * s)},{num(ky + 2 * s)} '
+                f'C{num(kx - sign * w)},{num(ky + 6 * s)} {num(kx - sign * w * 1.05)},{num(ky + h)} '
+                f'{num(kx + sign * w * 0.1)},{num(ky + h * 1.02)} '
+                f'C{num(kx + sign * w * 0.95)},{num(ky + h)} {num(kx + sign * w * 0.85)},{num(ky + 7 * s)} '
+                f'{num(kx + sign * 3 * s)},{num(ky + 2 * s)} Z')
+        ears = (f'M{num(kx - sign * 2 * s)},{num(ky + 1 * s)} L{num(kx - sign * 9 * s)},{num(ky - 7 * s)} '
+                f'L{num(kx - sign * 3 * s)},{num(ky - 4 * s)} Z '
+                f'M{num(kx + sign * 2 * s)},{num(ky + 1 * s)} L{num(kx + sign * 8 * s)},{num(ky - 8 * s)} '
+                f'L{num(kx + sign * 2.5 * s)},{num(ky - 4.5 * s)} Z')
+        dots = ''.join(circle(kx + sign * dx * s, ky + dy * s, 1.5 * s, '#fff4dc', stroke=False)
+                       for dx, dy in [(-6, 10), (2, 8), (7, 14), (-3, 17), (-9, 16), (4, 19)])
+        return (path(ears, cloth)
+                + path(sack, cloth)
+                + dots
+                + path(f'M{num(kx - sign * 5 * s)},{num(ky + 9 * s)} Q{num(kx)},{num(ky + 12 * s)} '
+                       f'{num(kx + sign * 6 * s)},{num(ky + 10 * s)}', 'none', stroke=False,
+                       extra=' stroke="#7a1f2b" stroke-width="1.4" opacity="0.6"')
+                + ellipse(kx, ky + 1 * s, 3.4 * s, 2.6 * s, doc.shade('#ff8a8a', '#b3202e')))
+
     def held(hx, hy, sign, s):
-        # The stick rests on the shoulder, so the bundle hangs behind the head, not over it.
-        bx, by = hx - sign * 46 * s, hy - 28 * s
-        return (line(hx + sign * 3 * s, hy + 2 * s, bx, by, '#7a5330', 3)
-                + circle(bx, by - 4, 8, doc.shade('#ff6b6b', '#c0392b'))
-                + circle(bx - 2, by - 6, 1.4, '#ffffff', stroke=False)
-                + circle(bx + 3, by - 2, 1.4, '#ffffff', stroke=False))
-    held.arm = [(4, -60), (12, -54), (15, -50)]
+        start, end = (hx + sign * 5 * s, hy + 2 * s), (hx - sign * 40 * s, hy - 16.5 * s)
+        return (line(*start, *end, INK, 4.6) + line(*start, *end, '#a0673a', 2.6)
+                + circle(hx, hy, 3.2 * s, '#f3c9a5', extra=f' stroke-width="{num(2)}"'))
+    held.arm = [(1.4, -62.4), (5.4, -52.6), (9.6, -56.4)]
+    held.behind = sack
     return held
 
 
 def held_key(doc):
     def held(hx, hy, sign, s):
-        return (key(doc, hx + sign * 4, hy - 8, 0.2, angle=-60 if sign > 0 else -120)
-                + star(hx + sign * 12, hy - 22, 3.5, '#fff6c2'))
+        return (key(doc, hx + sign * 5, hy - 9, 0.24, angle=-60 if sign > 0 else -120)
+                + star(hx + sign * 14, hy - 26, 3.5, '#fff6c2'))
+    held.arm = [(1.4, -62.4), (8.6, -60.4), (13, -68.4)]
+    return held
+
+
+def at_eyepiece():
+    """The front hand raised to the eye, steadying a telescope."""
+    def held(hx, hy, sign, s):
+        return ''
+    held.arm = [(1.4, -62.4), (9.4, -61), (12.6, -71.6)]
     return held
 
 

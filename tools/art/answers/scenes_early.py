@@ -3,6 +3,8 @@ import buildings as b
 import figures as f
 import landscape as l
 import props as p
+from lake_serpent import lake_serpent
+from common.boy import boy
 from svg import circle, ellipse, path
 
 STARS = [(20, 24), (52, 14), (88, 34), (120, 12), (150, 40), (182, 18), (212, 36), (36, 60), (200, 70), (104, 62)]
@@ -20,7 +22,7 @@ def home_valley(doc, night=False, river=True):
 
 
 def ch1_a(doc):
-    out = l.sky(doc, 'day') + l.sun(doc, 30, 30, 14) + l.cloud(doc, 196, 118, 0.8)
+    out = l.sky(doc, 'morning') + l.sun(doc, 112, 30, 13, rays=True) + l.cloud(doc, 196, 118, 0.8)
     out += home_valley(doc)
     trail = ''.join(circle(150 + i * 6, 98 - i * 9, 2.4 - i * 0.3, '#ffffff', stroke=False, extra=' opacity="0.8"')
                     for i in range(4))
@@ -37,7 +39,7 @@ def ch1_b(doc):
 
 
 def ch1_c(doc):
-    out = l.sky(doc, 'day') + l.sun(doc, 30, 30, 14) + l.cloud(doc, 90, 60, 0.9) + l.cloud(doc, 190, 40, 0.7)
+    out = l.sky(doc, 'afternoon') + l.sun(doc, 194, 36, 15) + l.cloud(doc, 54, 44, 0.9) + l.cloud(doc, 140, 70, 0.7)
     out += home_valley(doc)
     out += p.boat(doc, 112, 236, 0.7)
     return out
@@ -52,27 +54,29 @@ def ch2_a(doc):
     out += b.town(doc, 176, 200, 0.55, lit=True)
     out += l.hill(doc, 226, 14, '#24583c', '#173d2c', phase=3.4)
     out += l.fireflies([(30, 240), (206, 244)])
-    out += f.ghost(doc, 150, 150, 80)
-    out += f.boy(doc, 70, 236, 74, pose='wave')
+    out += f.ghost(doc, 158, 148, 84)
+    out += boy(doc, 62, 248, 106, pose='wave')
     return out
 
 
 def ch2_b(doc):
-    out = l.sky(doc, 'day') + l.sun(doc, 30, 30, 14) + l.cloud(doc, 170, 44, 0.8)
-    out += l.hill(doc, 132, 10, '#a8dc8a', '#6fbf5a', phase=0.2)
-    out += l.hill(doc, 160, 8, '#8fd16a', '#4e9a45', phase=2.4)
-    out += l.road(doc, [(164, 170), (150, 180), (170, 196), (120, 222), (128, 262)], 5, 70)
-    out += l.pine(doc, 28, 176, 0.7) + l.pine(doc, 206, 190, 0.8) + l.tree(doc, 40, 206, 0.6)
-    out += p.signpost(doc, 186, 246, 0.9)
-    out += l.shadow(124, 240, 30) + p.key(doc, 126, 228, 0.5, angle=-12)
-    out += l.sparkles([(92, 206, 7), (162, 212, 6), (140, 194, 5)])
-    out += f.boy(doc, 52, 250, 82)
-    out += l.grass_tufts([(20, 240), (210, 256), (90, 256)])
+    out = l.sky(doc, 'morning') + l.sun(doc, 186, 38, 14, rays=True) + l.cloud(doc, 64, 36, 0.8)
+    out += l.hill(doc, 124, 8, '#a8dc8a', '#6fbf5a', phase=0.2)
+    out += l.pine(doc, 150, 132, 0.5) + l.pine(doc, 170, 136, 0.6) + l.pine(doc, 30, 130, 0.45)
+    out += l.hill(doc, 148, 6, '#8fd16a', '#4e9a45', phase=2.4)
+    # The road starts at the bottom, where the key lies, and winds away to the far hills.
+    out += l.road(doc, [(118, 142), (132, 152), (104, 170), (148, 204), (150, 262)], 4, 92)
+    out += l.pine(doc, 214, 196, 0.8) + l.tree(doc, 196, 164, 0.55)
+    out += p.signpost(doc, 208, 250, 0.85)
+    out += l.shadow(134, 244, 28) + p.key(doc, 136, 232, 0.5, angle=-12)
+    out += l.sparkles([(118, 216, 7), (186, 222, 6), (164, 200, 5)])
+    out += boy(doc, 52, 252, 110)
+    out += l.grass_tufts([(16, 242), (214, 256), (100, 256)])
     return out
 
 
 def ch2_c(doc):
-    out = l.sky(doc, 'day') + l.cloud(doc, 60, 40, 0.8) + l.cloud(doc, 180, 64, 0.6)
+    out = l.sky(doc, 'noon') + l.cloud(doc, 60, 40, 0.8) + l.cloud(doc, 200, 64, 0.6) + l.cloud(doc, 140, 24, 0.7)
     out += l.hill(doc, 112, 6, '#a8dc8a', '#6fbf5a', phase=0.4)
     out += l.water(doc, 124, 'day')
     out += b.tower_tip(doc, 150, 160, 0.7) + b.tower_tip(doc, 196, 150, 0.5) + b.tower_tip(doc, 112, 146, 0.45)
@@ -80,7 +84,7 @@ def ch2_c(doc):
     out += path('M-4,176 C40,170 90,190 120,214 C150,236 190,240 236,238 L236,262 L-4,262 Z',
                 doc.vertical('#f6d58e', '#e0b86a'))
     out += l.bush(doc, 24, 196, 0.9) + l.bush(doc, 212, 252, 0.7)
-    out += f.boy(doc, 96, 248, 72)
+    out += boy(doc, 92, 250, 104)
     return out
 
 
@@ -92,37 +96,37 @@ def meadow(doc, dusk=False):
 
 
 def ch3_a(doc):
-    out = l.sky(doc, 'day') + l.sun(doc, 30, 30, 14) + meadow(doc)
+    out = l.sky(doc, 'afternoon') + l.sun(doc, 196, 34, 14, rays=True) + meadow(doc)
     for i, (x, y) in enumerate([(20, 200), (200, 196), (46, 246), (214, 240), (168, 252), (120, 200)]):
         out += l.flower(x, y, 0.9, ['#ff8fb1', '#ffd166', '#7b5ea7'][i % 3])
     out += l.flower(160, 226, 2.0, '#ff8fb1')
     out += f.fairy(doc, 160, 148, 56)
     out += l.sparkles([(132, 124, 5), (190, 130, 6), (176, 100, 4), (140, 172, 4)])
-    out += f.boy(doc, 70, 246, 86)
+    out += boy(doc, 62, 250, 108)
     return out
 
 
 def ch3_b(doc):
-    out = l.sky(doc, 'day') + l.cloud(doc, 60, 30, 0.7)
+    out = l.sky(doc, 'noon') + l.cloud(doc, 60, 30, 0.7) + l.cloud(doc, 170, 52, 0.6)
     out += l.hill(doc, 120, 8, '#a8dc8a', '#6fbf5a', phase=0.5)
     out += l.ground(doc, 140)
     out += l.road(doc, [(118, 148), (90, 166), (140, 200), (100, 262)], 8, 60)
     for x, y, s in [(20, 160, 0.9), (52, 150, 0.7), (186, 158, 0.9), (216, 168, 1.0), (166, 146, 0.6), (30, 236, 1.2)]:
         out += l.pine(doc, x, y, s)
     out += l.bush(doc, 210, 250, 0.9)
-    out += f.boy(doc, 120, 240, 80, holding=p.held_key(doc))
+    out += boy(doc, 116, 250, 106, holding=p.held_key(doc))
     return out
 
 
 def ch3_c(doc):
-    out = l.sky(doc, 'day') + l.sun(doc, 30, 30, 14) + l.cloud(doc, 150, 40, 0.8)
+    out = l.sky(doc, 'morning') + l.sun(doc, 44, 62, 13) + l.cloud(doc, 196, 30, 0.7) + l.cloud(doc, 62, 70, 0.6)
     out += l.water(doc, 110, 'day')
     out += b.tower_tip(doc, 80, 160, 0.8) + b.tower_tip(doc, 170, 150, 0.9) + b.tower_tip(doc, 210, 130, 0.5)
     out += l.ripple(80, 161, 14) + l.ripple(170, 151, 15) + l.ripple(210, 131, 9)
     out += p.fish(doc, 120, 124, 0.55, jump=-30) + p.fish(doc, 40, 132, 0.45, flip=True, jump=20)
     out += path('M-4,206 C60,196 150,200 236,214 L236,262 L-4,262 Z', doc.vertical('#f6d58e', '#e0b86a'))
     out += l.bush(doc, 214, 228, 1.0) + l.bush(doc, 18, 246, 0.8)
-    out += f.boy(doc, 110, 250, 74, pose='front')
+    out += boy(doc, 112, 252, 104, pose='stand')
     return out
 
 
@@ -139,7 +143,7 @@ def ch4_a(doc):
 
 
 def ch4_b(doc):
-    out = l.sky(doc, 'day') + l.cloud(doc, 70, 40, 0.8)
+    out = l.sky(doc, 'afternoon') + l.cloud(doc, 70, 40, 0.8) + l.cloud(doc, 180, 28, 0.6)
     out += l.hill(doc, 120, 8, '#a8dc8a', '#6fbf5a', phase=0.8)
     for x, y, s in [(30, 150, 1.2), (110, 140, 0.9), (200, 150, 1.2)]:
         out += l.tree(doc, x, y, s)
@@ -158,27 +162,27 @@ def ch4_c(doc):
     out += l.road(doc, [(150, 112), (110, 140), (170, 170), (90, 206), (120, 262)], 6, 56, dusk=True)
     out += l.pine(doc, 30, 170, 0.8, night=True) + l.pine(doc, 210, 200, 1.0, night=True)
     out += l.fireflies([(40, 226), (200, 236)])
-    out += f.boy(doc, 112, 248, 70)
+    out += boy(doc, 104, 252, 98)
     return out
 
 
 def ch5_a(doc):
     out = l.sky(doc, 'night') + l.stars(STARS) + l.moon(doc, 186, 44, 16)
     out += l.hill(doc, 200, 22, '#2e6b4a', '#1f4d36', phase=2.0)
-    out += p.telescope(doc, 122, 226, 1.1)
-    out += f.boy(doc, 90, 230, 78)
+    out += p.telescope(doc, 128, 234, 1.4)
+    out += boy(doc, 86, 236, 104, holding=p.at_eyepiece())
     out += l.sparkles([(178, 100, 6), (208, 120, 4)])
     return out
 
 
 def ch5_b(doc):
-    out = l.sky(doc, 'day') + l.sun(doc, 30, 30, 14)
+    out = l.sky(doc, 'noon') + l.sun(doc, 114, 26, 13, rays=True) + l.cloud(doc, 190, 50, 0.7)
     out += l.hill(doc, 130, 8, '#a8dc8a', '#6fbf5a', phase=0.3)
     for x, y, s in [(20, 160, 1.1), (90, 140, 0.7), (160, 146, 0.8), (214, 160, 1.1)]:
         out += l.tree(doc, x, y, s)
     out += l.ground(doc, 166)
     out += ellipse(115, 236, 90, 20, '#b5e08f', stroke=False, extra=' opacity="0.6"')
-    out += f.boy(doc, 115, 246, 84, pose='wave')
+    out += boy(doc, 115, 250, 106, pose='wave')
     out += f.imp(doc, 46, 242, 46, 0, jump=True)
     out += f.imp(doc, 186, 246, 46, 2, flip=True)
     out += f.imp(doc, 66, 178, 32, 1, jump=True)
@@ -186,13 +190,16 @@ def ch5_b(doc):
 
 
 def ch5_c(doc):
-    out = l.sky(doc, 'day') + l.sun(doc, 30, 30, 14) + l.cloud(doc, 180, 40, 0.8)
+    out = l.sky(doc, 'noon') + l.sun(doc, 124, 30, 12) + l.cloud(doc, 40, 46, 0.7) + l.cloud(doc, 190, 36, 0.8)
     out += l.hill(doc, 104, 6, '#a8dc8a', '#6fbf5a', phase=1.7)
     out += l.water(doc, 116, 'day')
-    out += b.tower_tip(doc, 40, 150, 0.6) + l.ripple(40, 151, 10)
-    out += p.serpent(doc, p.humps(200, 30, 190, 3, 30, 12) + [(206, 172)], 12, water_y=202)
-    out += l.ripple(70, 200, 22) + l.ripple(120, 200, 22) + l.ripple(170, 200, 22)
-    out += p.fish(doc, 80, 238, 0.5) + p.fish(doc, 180, 236, 0.4, flip=True)
+    out += b.tower_tip(doc, 36, 150, 0.6) + l.ripple(36, 151, 10)
+    out += lake_serpent(doc, [(188, 128), (185, 154), (177, 182), (167, 206), (156, 216), (146, 200),
+                              (136, 174), (125, 163), (113, 168), (104, 194), (95, 214), (83, 200), (71, 176),
+                              (59, 171), (48, 184), (40, 204), (32, 214), (22, 198), (16, 182)], 204)
+    out += (l.ripple(166, 205, 16) + l.ripple(144, 205, 14) + l.ripple(104, 205, 16) + l.ripple(84, 205, 14)
+            + l.ripple(40, 205, 14) + l.ripple(22, 205, 10))
+    out += p.fish(doc, 110, 240, 0.5) + p.fish(doc, 190, 238, 0.4, flip=True)
     return out
 
 

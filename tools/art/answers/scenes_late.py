@@ -3,6 +3,8 @@ import buildings as b
 import figures as f
 import landscape as l
 import props as p
+from lake_serpent import lake_serpent
+from common.boy import boy
 from scenes_early import STARS
 from svg import circle, ellipse, path
 
@@ -36,9 +38,11 @@ def ch6_b(doc):
     out += p.fish(doc, 118, 132, 0.5, jump=-25)
     out += l.sparkles([(60, 130, 6), (120, 160, 7), (170, 120, 5), (210, 170, 7), (100, 196, 5), (200, 206, 6),
                        (40, 170, 5)], '#ffffff')
-    out += path('M-4,206 C50,200 90,214 120,236 L120,262 L-4,262 Z', doc.vertical('#f6d58e', '#c9a063'))
-    out += f.boy(doc, 56, 244, 78, holding=p.held_bottle(doc))
-    out += l.bush(doc, 16, 252, 0.8, '#2e6b4a', '#1f4d36')
+    out += path('M-4,198 C46,192 98,204 134,226 C150,236 162,248 170,262 L-4,262 Z', doc.vertical('#f6d58e', '#c9a063'))
+    out += path('M-4,198 C46,192 98,204 134,226 C150,236 162,248 170,262', 'none', stroke=False,
+                extra=' stroke="#e8f6ff" stroke-width="3" opacity="0.6"')
+    out += l.bush(doc, 14, 256, 0.8, '#2e6b4a', '#1f4d36')
+    out += boy(doc, 62, 250, 104, holding=p.held_bottle(doc))
     return out
 
 
@@ -48,35 +52,37 @@ def rock_ground(doc, y, night=False):
 
 
 def ch6_c(doc):
-    out = l.sky(doc, 'day') + l.sun(doc, 30, 30, 14) + l.cloud(doc, 190, 26, 0.6)
+    out = l.sky(doc, 'morning') + l.sun(doc, 196, 44, 15, rays=True) + l.cloud(doc, 50, 30, 0.6)
     out += b.rock_town(doc, 190)
     out += rock_ground(doc, 186)
     out += l.road(doc, [(115, 186), (100, 210), (130, 232), (112, 262)], 18, 60)
-    out += f.boy(doc, 80, 250, 66)
+    out += boy(doc, 74, 252, 100)
     out += l.bush(doc, 20, 240, 0.8) + l.bush(doc, 212, 236, 0.9)
     return out
 
 
 def ch7_a(doc):
-    out = l.sky(doc, 'day') + l.sun(doc, 30, 30, 14)
+    out = l.sky(doc, 'afternoon') + l.sun(doc, 206, 26, 11) + l.cloud(doc, 30, 40, 0.6)
     out += b.rock_town(doc, 170)
     out += rock_ground(doc, 166)
     out += path('M70,250 L84,226 L186,226 L200,250 Z', doc.shade('#ff5e6b', '#b3202e'))
     out += p.throne(doc, 150, 236, 0.85)
     out += f.king(doc, 150, 228, 82)
-    out += f.boy(doc, 50, 250, 72)
+    out += boy(doc, 40, 252, 100)
     return out
 
 
 def ch7_b(doc):
-    out = l.sky(doc, 'day') + l.sun(doc, 30, 30, 14) + l.cloud(doc, 190, 40, 0.7)
+    out = l.sky(doc, 'afternoon') + l.sun(doc, 150, 28, 12, rays=True) + l.cloud(doc, 44, 40, 0.7)
     out += l.hill(doc, 112, 6, '#a8dc8a', '#6fbf5a', phase=0.1)
     out += l.water(doc, 124, 'day')
-    pts = p.humps(206, 14, 196, 3, 34, 14)
-    out += p.serpent(doc, pts + [(210, 176)], 14, water_y=208)
-    out += l.ripple(50, 210, 24) + l.ripple(110, 210, 24) + l.ripple(170, 210, 24)
+    out += lake_serpent(doc, [(190, 134), (186, 158), (178, 184), (169, 206), (158, 216), (147, 198),
+                              (136, 168), (116, 158), (94, 166), (82, 196), (72, 214), (60, 200), (48, 182),
+                              (36, 180), (26, 194), (18, 208), (12, 214)], 208)
+    out += l.ripple(168, 209, 16) + l.ripple(144, 209, 14) + l.ripple(82, 209, 16) + l.ripple(58, 209, 14)
+    out += p.fish(doc, 60, 240, 0.5) + p.fish(doc, 170, 244, 0.45, flip=True)
     # The boy rides the middle hump.
-    out += f.boy(doc, 106, 168, 60, pose='wave')
+    out += boy(doc, 114, 150, 84, pose='wave')
     return out
 
 
@@ -85,7 +91,7 @@ def ch7_c(doc):
     out += b.mountain_of_time(doc, 110, 200, 200, 170)
     out += l.hill(doc, 206, 6, '#c7a77a', '#8d7b68', phase=0.3)
     out += l.bush(doc, 30, 246, 1.0) + l.bush(doc, 206, 250, 0.9)
-    out += f.boy(doc, 150, 246, 62, facing=2)
+    out += boy(doc, 172, 252, 96, facing='left')
     return out
 
 
@@ -106,7 +112,7 @@ def ch8_b(doc):
     out += b.mountain_of_time(doc, 118, 262, 250, 236)
     out += path('M120,262 C60,240 180,214 110,196 C70,186 150,170 120,160', 'none', stroke=False,
                 extra=' stroke="#e0c48a" stroke-width="7" stroke-linecap="round" opacity="0.9"')
-    out += f.boy(doc, 92, 240, 54)
+    out += boy(doc, 84, 250, 84)
     return out
 
 
@@ -129,17 +135,47 @@ def ch8_c(doc):
     out += jungle_frame(doc)
     out += l.flower(60, 250, 1.2, '#ff5a8a') + l.flower(176, 252, 1.1, '#ffd166')
     out += p.parrot(doc, 184, 96, 0.9, flip=True)
-    out += f.boy(doc, 118, 248, 74, pose='front')
+    out += boy(doc, 116, 252, 100, pose='stand')
     return out
 
 
+def mossy_rock(doc):
+    """A big rounded rock with moss on its shoulders and a notch the river falls from."""
+    rock = path('M24,206 C14,160 18,96 40,62 C58,34 88,30 104,40 L128,40 C146,26 180,30 198,58 '
+                'C216,90 218,160 206,206 Z', doc.shade('#a08c78', '#5e5145'))
+    bulges = (path('M40,120 C52,110 70,114 74,128', 'none', stroke=False,
+                   extra=' stroke="#5e5145" stroke-width="2" opacity="0.6"')
+              + path('M170,150 C182,140 196,146 198,160', 'none', stroke=False,
+                     extra=' stroke="#5e5145" stroke-width="2" opacity="0.6"')
+              + ellipse(62, 70, 14, 8, '#ffffff', stroke=False, extra=' opacity="0.18"'))
+    moss = ''
+    for d in ['M36,74 C46,50 72,34 100,40 C96,50 84,50 76,56 C66,58 58,70 50,72 C44,78 38,80 36,74 Z',
+              'M132,40 C152,28 184,34 198,58 C192,62 186,56 180,60 C170,58 164,48 154,50 C144,50 138,44 132,40 Z',
+              'M18,150 C22,140 34,138 40,146 C34,150 28,154 18,150 Z',
+              'M196,118 C204,110 214,114 214,124 C208,122 202,124 196,118 Z']:
+        moss += path(d, doc.shade('#7fd36a', '#3f8f4a'))
+    return rock + bulges + moss
+
+
 def ch9_a(doc):
-    out = l.sky(doc, 'day')
-    out += path('M40,-4 L190,-4 L200,200 L30,200 Z', doc.shade('#8d7b68', '#5e5145'))
-    out += p.waterfall(doc, 116, 20, 190, 50)
-    out += l.water(doc, 188, 'day')
+    out = l.sky(doc, 'morning') + l.cloud(doc, 190, 24, 0.6)
+    out += l.hill(doc, 150, 14, '#3f8f4a', '#2e6b37', phase=0.9)
+    out += mossy_rock(doc)
+    out += p.waterfall(doc, 116, 40, 204, 34)
+    # The pool, its rim of wet stones and the spray where the water lands.
+    out += ellipse(116, 230, 116, 38, doc.linear([(0, '#8fd3f4'), (0.5, '#1d6fb8'), (1, '#0f4c8a')]))
+    out += l.ripple(80, 228, 20) + l.ripple(160, 236, 22) + l.ripple(116, 246, 26, 0.35)
+    out += ellipse(116, 206, 44, 16, doc.glow('#ffffff', 0.8), stroke=False)
+    for x, y, r in [(92, 206, 7), (104, 200, 9), (118, 198, 10), (132, 201, 8), (144, 206, 6), (110, 210, 6),
+                    (128, 211, 6)]:
+        out += circle(x, y, r, '#f4fbff', stroke=False, extra=' opacity="0.92"')
+    out += l.sparkles([(82, 192, 4), (150, 190, 4), (98, 184, 3), (138, 182, 3)], '#ffffff')
+    # Branches reach in from both sides, a parrot on each.
+    out += l.limb([(-6, 112), (30, 108), (62, 98)], 5, '#7a5330', 1)
+    out += l.limb([(236, 150), (206, 146), (172, 138)], 5, '#7a5330', 1)
+    out += l.big_leaf(doc, 60, 98, -30, 20) + l.big_leaf(doc, 172, 138, -150, 20)
+    out += p.parrot(doc, 40, 92, 0.85) + p.parrot(doc, 196, 131, 0.8, flip=True)
     out += jungle_frame(doc)
-    out += p.parrot(doc, 54, 110, 0.9) + p.parrot(doc, 186, 140, 0.8, flip=True)
     return out
 
 
@@ -153,7 +189,7 @@ def ch9_b(doc):
     out += jungle_frame(doc)
     out += p.parrot(doc, 192, 100, 1.0)
     out += l.flower(40, 248, 1.1, '#ff5a8a') + l.flower(190, 250, 1.0, '#ffd166')
-    out += f.boy(doc, 112, 246, 76, pose='wave')
+    out += boy(doc, 110, 252, 102, pose='wave')
     return out
 
 
@@ -171,7 +207,7 @@ def ch9_c(doc):
     out = l.sky(doc, 'sunset') + l.sun(doc, 190, 60, 18, '#e63946') + l.cloud(doc, 50, 50, 0.7)
     out += way_home(doc, 'sunset')
     out += p.signpost(doc, 190, 200, 0.7)
-    out += f.boy(doc, 120, 244, 72, facing=1, holding=p.bundle(doc))
+    out += boy(doc, 116, 252, 104, holding=p.bundle(doc))
     return out
 
 
@@ -183,19 +219,20 @@ def ch10_a(doc):
 
 
 def ch10_b(doc):
-    out = l.sky(doc, 'day') + l.sun(doc, 30, 30, 14) + l.cloud(doc, 120, 30, 0.6)
-    out += l.hill(doc, 150, 8, '#a8dc8a', '#6fbf5a', phase=0.2)
-    out += b.cathedral(doc, 40, 150, 0.4)
-    out += circle(186, 40, 7, '#ffffff', stroke=False, extra=' opacity="0.7"')
-    out += circle(194, 28, 9, '#ffffff', stroke=False, extra=' opacity="0.6"')
-    out += circle(182, 60, 5, '#ffffff', stroke=False, extra=' opacity="0.7"')
-    out += b.house(doc, 160, 210, 2.5, door_open=True)
-    out += l.ground(doc, 208)
-    out += l.road(doc, [(176, 210), (150, 230), (100, 262)], 24, 60)
-    out += f.mother(doc, 176, 210, 58)
-    for i, x in enumerate((110, 126, 212, 226)):
-        out += l.flower(x, 214, 0.8, ['#ff8fb1', '#ffd166'][i % 2])
-    out += f.boy(doc, 86, 250, 74, pose='wave')
+    out = l.sky(doc, 'afternoon') + l.sun(doc, 110, 30, 13, rays=True) + l.cloud(doc, 36, 44, 0.6)
+    out += l.hill(doc, 140, 8, '#a8dc8a', '#6fbf5a', phase=0.2)
+    out += b.cathedral(doc, 30, 142, 0.4)
+    out += circle(178, 88, 6, '#ffffff', stroke=False, extra=' opacity="0.75"')
+    out += circle(186, 74, 8, '#ffffff', stroke=False, extra=' opacity="0.65"')
+    out += circle(182, 57, 10, '#ffffff', stroke=False, extra=' opacity="0.55"')
+    out += l.ground(doc, 196, rise=12, lean=0.3)
+    out += b.house(doc, 150, 206, 2.0, door_open=True)
+    out += l.road(doc, [(169, 206), (150, 222), (112, 238), (80, 262)], 22, 66)
+    out += f.mother(doc, 169, 206, 52)
+    for i, (x, y) in enumerate([(104, 212), (116, 214), (206, 212), (218, 216)]):
+        out += l.flower(x, y, 0.8, ['#ff8fb1', '#ffd166'][i % 2])
+    out += l.bush(doc, 18, 218, 0.8)
+    out += boy(doc, 66, 252, 104, pose='wave')
     return out
 
 

@@ -9,7 +9,8 @@ Poses: 'walk' is seen from the side in mid-stride, the near leg pushing off with
 and its heel up, the arms swinging against the legs; 'stand' faces the viewer; 'wave' faces
 the viewer with his right hand up. `holding(hx, hy, sign, scale)` draws a held thing at the
 front hand, in picture units; its optional `arm` attribute gives that arm's shoulder, elbow
-and hand in the boy's units (seen facing right)."""
+and hand in the boy's units (seen facing right), and its optional `behind` is drawn the same
+way before him, for what hangs behind his back."""
 import math
 
 from .palette import PLUM
@@ -255,5 +256,7 @@ def boy(doc, x, y, height, facing='right', pose='walk', holding=None, outline=2)
            f'stroke-width="{num(outline / s)}" stroke-linecap="round">{body}</g>')
     if holding:
         sign = -1 if facing == 'left' else 1
-        out += holding(x + sign * hand[0] * s, y + hand[1] * s, sign, s)
+        at = (x + sign * hand[0] * s, y + hand[1] * s, sign, s)
+        behind = getattr(holding, 'behind', None)
+        out = (behind(*at) if behind else '') + out + holding(*at)
     return out
