@@ -67,12 +67,34 @@ void TControl::FollowScale()
     }
 }
 
+QPoint TControl::ParentOrigin() const
+{
+    QPoint origin;
+    for (const QWidget* widget = parentWidget(); widget; widget = widget->parentWidget()) {
+        const auto* control = dynamic_cast<const TControl*>(widget);
+        if (!control || control->rootScale)
+            break;
+        origin += control->bounds.topLeft();
+    }
+    return origin;
+}
+
+namespace {
+
+QRect InParent(QRect scene, QPoint parentOrigin, double scale)
+{
+    const QRect full = ToWidget(scene.translated(parentOrigin), scale);
+    return full.translated(-ToWidget(parentOrigin.x(), scale), -ToWidget(parentOrigin.y(), scale));
+}
+
+} // namespace
+
 void TControl::ApplyBounds()
 {
     if (rootScale)
         return;
     appliedScale = SceneScale();
-    const QRect target = ToWidget(bounds, appliedScale);
+    const QRect target = InParent(bounds, ParentOrigin(), appliedScale);
     if (geometry() == target)
         return;
     applying = true;
@@ -91,12 +113,13 @@ void TControl::SyncBounds() const
     if (applying || rootScale)
         return;
     const double scale = appliedScale;
-    const QRect shown = geometry();
-    if (shown == ToWidget(bounds, scale))
+    const QPoint origin = ParentOrigin();
+    if (geometry() == InParent(bounds, origin, scale))
         return;
+    const QRect shown = geometry().translated(ToWidget(origin.x(), scale), ToWidget(origin.y(), scale));
     const int left = ToScene(shown.left(), scale);
     const int top = ToScene(shown.top(), scale);
-    bounds = QRect(left, top, ToScene(shown.left() + shown.width(), scale) - left,
+    bounds = QRect(left - origin.x(), top - origin.y(), ToScene(shown.left() + shown.width(), scale) - left,
                    ToScene(shown.top() + shown.height(), scale) - top);
 }
 

@@ -43,6 +43,9 @@ private:
     void ApplyBounds();
     // Takes geometry set on the widget directly as the bounds.
     void SyncBounds() const;
+    // Where the parent's top-left lies in the scene, so every edge is rounded from the scene's
+    // own coordinates and no rounding adds up.
+    QPoint ParentOrigin() const;
 
     mutable QRect bounds;
     double appliedScale = 1.0; // the scale the geometry was last set for

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace tk {
 
@@ -137,30 +138,62 @@ void TImage::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QImage& image = Shown();
     const double ratio = devicePixelRatioF();
-    if (ratio == 1.0) {
+    if (ratio == 1.0 && image.devicePixelRatio() == 1.0) {
         const QRect area = event->rect() & image.rect();
         if (!area.isEmpty())
             painter.drawImage(area.topLeft(), image, area);
         return;
     }
-    // The picture is in device pixels: one of its pixels on each pixel of the device.
+    // The picture is in device pixels, whatever ratio it carries: one of its pixels on each
+    // pixel of the device.
     const QRectF area = QRectF(event->rect()) & QRectF(QPointF(0, 0), QSizeF(image.size()) / ratio);
     if (!area.isEmpty())
         painter.drawImage(area, image, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
-bool TImage::Inside(const QMouseEvent* event) const
+namespace {
+
+bool Holds(const QRect& rect, QPointF at)
 {
-    // To the device pixel: at a device pixel ratio above 1 a pixel just outside lies within
-    // the widget pixel at the edge.
-    const QPointF at = event->position();
-    return at.x() >= 0 && at.y() >= 0 && at.x() < width() && at.y() < height();
+    return at.x() >= rect.left() && at.y() >= rect.top() && at.x() < rect.left() + rect.width() &&
+           at.y() < rect.top() + rect.height();
+}
+
+} // namespace
+
+QPointF TImage::Exact(const QMouseEvent* event) const
+{
+    // The window system's events carry the position in the window as it came, and the position
+    // in the widget rounded from it to widget pixels: the fraction rounded away goes back on.
+    // An event made for the widget alone has them the same.
+    const QPointF scene = event->scenePosition();
+    if (scene == event->position())
+        return scene;
+    return event->position() + (scene - QPointF(scene.toPoint()));
+}
+
+// Above a device pixel ratio of 1 the window system picks the widget under a point rounded to
+// widget pixels, so a device pixel at an edge can reach a neighbour: the press goes to the
+// picture on top there to the device pixel, unless something else lies on top there.
+TImage* TImage::Receiver(QPointF at)
+{
+    const QWidget* parent = parentWidget();
+    if (!parent)
+        return Holds(rect(), at) ? this : nullptr;
+    const QPointF inParent = at + QPointF(pos());
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.size(); i-- > 0;) {
+        auto* widget = qobject_cast<QWidget*>(siblings[i]);
+        if (widget && !widget->isHidden() && Holds(widget->geometry(), inParent))
+            return qobject_cast<TImage*>(widget);
+    }
+    return nullptr;
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && Inside(event))
-        pressed = true;
+    if (event->button() == Qt::LeftButton)
+        pressedOn = Receiver(Exact(event));
 }
 
 // The second press of a double click starts no new click, so a quick double click on an
@@ -169,12 +202,12 @@ void TImage::mouseDoubleClickEvent(QMouseEvent*) {}
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !pressed)
+    if (event->button() != Qt::LeftButton || !pressedOn)
         return;
-    pressed = false;
-    if (Inside(event) && OnClick) {
+    TImage* target = std::exchange(pressedOn, nullptr);
+    if (target->Receiver(Exact(event) + QPointF(pos()) - QPointF(target->pos())) == target && target->OnClick) {
         // A copy, so a handler may replace OnClick while it runs.
-        const std::function<void()> handler = OnClick;
+        const std::function<void()> handler = target->OnClick;
         Application().Guard(handler);
     }
 }

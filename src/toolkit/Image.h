@@ -58,14 +58,17 @@ private:
     const QImage& Shown();
     void ReadAgain();
     void PictureOrLayoutChanged();
-    bool Inside(const QMouseEvent* event) const;
+    QPointF Exact(const QMouseEvent* event) const;
+    TImage* Receiver(QPointF at);
 
     QImage picture; // as given; null once a stretched picture with a source has been scaled
     QImage shown;   // the picture at the device size it is drawn at
     QSizeF natural; // the picture's size in scene pixels
     Source source;
     bool stretch = false;
-    bool pressed = false;
+    // The picture a press on this one went to: itself, or a sibling where the press lay to
+    // the device pixel.
+    TImage* pressedOn = nullptr;
 };
 
 } // namespace tk
