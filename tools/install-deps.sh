@@ -14,7 +14,7 @@ assets=(librsvg2-bin libjpeg-turbo-progs sox libsox-fmt-mp3 lame imagemagick pyt
 bench=(libbenchmark-dev x11-utils xvfb xdotool libx11-dev python3)
 fuzz=(clang libclang-rt-dev)
 # A window manager for the real-window tests that need one.
-test+=(openbox)
+test+=(openbox dbus-daemon)
 
 sets=("$@")
 [ ${#sets[@]} -eq 0 ] && sets=(build test)

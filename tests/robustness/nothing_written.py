@@ -4,12 +4,16 @@ and fails if anything was opened for writing, created, renamed or removed in the
 the working directory or the home directory. Only the font cache and the runtime directory,
 which fontconfig and Qt keep for themselves, may be written.
 
+The run has a session bus of its own, as on a desktop: with none, Qt's D-Bus library starts
+one through dbus-launch where that is installed, and strace would wait for that daemon.
+
 Usage: nothing_written.py PROGRAM ASSET_TREE
 """
 
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -96,7 +100,7 @@ def inside(path, folder):
 
 def main():
     program, source_tree = os.path.abspath(sys.argv[1]), sys.argv[2]
-    for tool in ("Xvfb", "xdotool", "strace"):
+    for tool in ("Xvfb", "xdotool", "strace", "dbus-run-session"):
         if not shutil.which(tool):
             sys.exit(f"{tool} is missing (tools/install-deps.sh test)")
 
@@ -114,11 +118,12 @@ def main():
         env = {k: v for k, v in os.environ.items() if not k.startswith(("XDG_", "QT_", "WAYLAND"))}
         env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime, SDL_AUDIODRIVER="dummy")
         try:
+            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
             traced = subprocess.Popen(
-                ["strace", "-f", "-qq", "-o", log_path, "-e",
+                ["dbus-run-session", "--", "strace", "-f", "-qq", "-o", log_path, "-e",
                  "trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,"
                  "link,symlink", program],
-                cwd=tree, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                cwd=tree, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True)
 
             def xdotool(*args):
                 return subprocess.run(["xdotool", *map(str, args)], env=env, capture_output=True,
@@ -131,7 +136,7 @@ def main():
                 window = found[0] if found else None
                 time.sleep(0.1)
             if not window:
-                traced.kill()
+                os.killpg(traced.pid, signal.SIGKILL)
                 sys.exit("the main window did not appear: " + traced.communicate()[1].decode()[-2000:])
 
             time.sleep(0.5)
@@ -150,7 +155,7 @@ def main():
             try:
                 traced.wait(timeout=10)
             except subprocess.TimeoutExpired:
-                traced.terminate()
+                os.killpg(traced.pid, signal.SIGTERM)
                 traced.wait(timeout=10)
                 print("note: the program did not quit through the menu; it was terminated")
         finally:
