@@ -23,6 +23,10 @@ public:
     virtual void Stop() = 0;
     // Halts and goes back to the start.
     virtual void Rewind() = 0;
+    // A sound may go on from its start the moment a play ends, so that a loop has no seam (the
+    // music does); a Play then continues it. Called once the end has been handled and nothing
+    // played the sound again: whatever went on stops, and the sound stands at its end.
+    virtual void HoldAtEnd() {}
 };
 
 // The sound device: opens sound files by their extension (".wav", ".mp3").

@@ -73,7 +73,9 @@ void TMediaPlayer::Stop()
 {
     RequireOpenSound();
     const bool wanted = UseNotify(false);
-    Settle();
+    // No catching up here: until its report is handled the play is on as far as this thread
+    // knows, so an end that came just before is cut short too, and the notice that would
+    // have restarted the music is an abort.
     if (playing) {
         sound->Stop();
         CutShortPlay();
@@ -104,16 +106,19 @@ void TMediaPlayer::Close()
 void TMediaPlayer::Settle()
 {
     if (playing && !sound->Playing() && sound->PositionMs() >= sound->LengthMs())
-        FinishPlay();
+        FinishPlay(false);
 }
 
-void TMediaPlayer::FinishPlay()
+void TMediaPlayer::FinishPlay(bool deliverNow)
 {
     playing = false;
     ++playGeneration;
     if (playNoticePending) {
         playNoticePending = false;
-        PostNotice(nvSuccessful);
+        if (deliverNow)
+            Deliver(nvSuccessful);
+        else
+            PostNotice(nvSuccessful);
     }
 }
 
@@ -129,8 +134,13 @@ void TMediaPlayer::CutShortPlay()
 
 void TMediaPlayer::PlayReachedEnd(std::uint64_t generation)
 {
-    if (playing && generation == playGeneration)
-        FinishPlay();
+    if (!playing || generation != playGeneration)
+        return;
+    // The report is an event of its own already: its notice is handled in it, so no command can
+    // come between the end and the handler that answers it (a stop there would be undone).
+    FinishPlay(true);
+    if (!playing && sound)
+        sound->HoldAtEnd();
 }
 
 void TMediaPlayer::PostNotice(TMPNotifyValues value)

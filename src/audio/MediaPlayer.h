@@ -45,7 +45,8 @@ private:
     void Close();
     // Catches up with a play that has reached its end but whose report is still on its way.
     void Settle();
-    void FinishPlay();
+    // A successful notice, if one is pending: handled at once, or posted as an event of its own.
+    void FinishPlay(bool deliverNow);
     void CutShortPlay();
     void PlayReachedEnd(std::uint64_t generation);
     void PostNotice(TMPNotifyValues value);

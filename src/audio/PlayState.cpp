@@ -56,3 +56,28 @@ bool PlayState::Ended(std::uint64_t ended)
     playing = false;
     return true;
 }
+
+bool PlayState::Wrapped(std::uint64_t ended)
+{
+    std::lock_guard lock(mutex);
+    if (!playing || ended != token)
+        return false;
+    positionMs = 0;
+    startedAt = Clock::now();
+    ++token;
+    return true;
+}
+
+std::uint64_t PlayState::Continue()
+{
+    std::lock_guard lock(mutex);
+    return ++token;
+}
+
+void PlayState::HoldAtEnd()
+{
+    std::lock_guard lock(mutex);
+    positionMs = lengthMs;
+    playing = false;
+    ++token;
+}

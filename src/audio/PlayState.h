@@ -24,6 +24,13 @@ public:
     // The play of `token` reached the end. False (and nothing changes) when that play is no
     // longer the current one.
     bool Ended(std::uint64_t token);
+    // The play of `token` reached the end and the sound went straight on from its start, as a
+    // play that is not yet anyone's. False (and nothing changes) when that play is not current.
+    bool Wrapped(std::uint64_t token);
+    // Makes the sound going on since the last wrap a play of its own and returns its token.
+    std::uint64_t Continue();
+    // Halts at the end, as if the play had stopped there.
+    void HoldAtEnd();
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -3,6 +3,7 @@
 #include "audio/PlayState.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <utility>
 
@@ -23,6 +24,11 @@ struct Route {
 std::mutex routeMutex;
 std::map<int, Route> routes;
 std::shared_ptr<PlayState> musicOwner; // whose sound is on the music stream
+// The music stream loops inside the mixer, so the next round follows the last sample of the
+// one before with no seam; a wrap is the end of a play. From a wrap until a Play takes the new
+// round over (or HoldAtEnd stops it) the stream coasts.
+bool musicCoasting = false;
+std::atomic<double> lastMusicPosition{0}; // where the last mixed block left the stream
 
 void Arm(int key, std::shared_ptr<PlayState> state, std::uint64_t token, std::function<void()> ended)
 {
@@ -60,6 +66,30 @@ void Fire(int key)
 
 void SDLCALL ChannelFinished(int channel) { Fire(channel); }
 void SDLCALL MusicFinished() { Fire(MusicRoute); }
+
+// After every mixed block, on the audio thread: the music's position going back means the
+// decoder has wrapped to the start within this block.
+void SDLCALL WatchMusicWrap(int, void*, int, void*)
+{
+    if (!Mix_PlayingMusic())
+        return;
+    const double position = Mix_GetMusicPosition(nullptr);
+    const bool wrapped = position >= 0 && position + 0.001 < lastMusicPosition;
+    lastMusicPosition = position;
+    if (!wrapped)
+        return;
+    Route route;
+    {
+        std::lock_guard lock(routeMutex);
+        const auto it = routes.find(MusicRoute);
+        if (it == routes.end() || !it->second.state->Wrapped(it->second.token))
+            return;
+        route = std::move(it->second);
+        routes.erase(it);
+        musicCoasting = true;
+    }
+    route.ended();
+}
 
 class ChunkSound : public AudioSound {
 public:
@@ -161,6 +191,13 @@ public:
         std::shared_ptr<PlayState> previous;
         {
             std::lock_guard lock(routeMutex);
+            if (musicCoasting && musicOwner == state) {
+                // The round that began at the last wrap is this play: nothing restarts.
+                musicCoasting = false;
+                routes[MusicRoute] = Route{state, state->Continue(), std::move(ended)};
+                return true;
+            }
+            musicCoasting = false;
             previous = std::exchange(musicOwner, state);
         }
         // There is one music stream: another MP3 on it is silenced, and so is this one's earlier play.
@@ -172,7 +209,9 @@ public:
         const double from = double(state->PositionMs()) / 1000.0;
         const std::uint64_t token = state->Start();
         Arm(MusicRoute, state, token, std::move(ended));
-        const int result = from > 0 ? Mix_FadeInMusicPos(music, 0, 0, from) : Mix_PlayMusic(music, 0);
+        // Looping for ever inside the mixer; each wrap ends a play (WatchMusicWrap).
+        lastMusicPosition = from;
+        const int result = from > 0 ? Mix_FadeInMusicPos(music, -1, 0, from) : Mix_PlayMusic(music, -1);
         if (result != 0) {
             Stop();
             return false;
@@ -187,11 +226,24 @@ public:
         {
             std::lock_guard lock(routeMutex);
             onStream = musicOwner == state;
+            if (onStream)
+                musicCoasting = false;
         }
         if (onStream) {
             Disarm(MusicRoute);
             Mix_HaltMusic();
         }
+    }
+
+    void HoldAtEnd() override
+    {
+        {
+            std::lock_guard lock(routeMutex);
+            if (!musicCoasting || musicOwner != state)
+                return;
+        }
+        Stop();
+        state->HoldAtEnd();
     }
 
     void Rewind() override
@@ -242,13 +294,16 @@ void InstallEndReports()
 {
     Mix_ChannelFinished(ChannelFinished);
     Mix_HookMusicFinished(MusicFinished);
+    Mix_RegisterEffect(MIX_CHANNEL_POST, WatchMusicWrap, nullptr, nullptr);
 }
 
 void RemoveEndReports()
 {
+    Mix_UnregisterEffect(MIX_CHANNEL_POST, WatchMusicWrap);
     Mix_ChannelFinished(nullptr);
     Mix_HookMusicFinished(nullptr);
     std::lock_guard lock(routeMutex);
     routes.clear();
     musicOwner.reset();
+    musicCoasting = false;
 }

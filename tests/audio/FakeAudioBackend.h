@@ -21,6 +21,7 @@ public:
         bool open = true;
         std::function<void()> ended; // of the current play
         std::vector<std::function<void()>> reports; // of every play, kept after a halt
+        int holds = 0; // HoldAtEnd calls; the fake never goes on past an end, so they change nothing
 
         // The audio side reaches the end of the current play and reports it.
         void ReachEnd()
@@ -105,6 +106,7 @@ private:
             Halt();
             track->positionMs = 0;
         }
+        void HoldAtEnd() override { ++track->holds; }
 
     private:
         void Halt()

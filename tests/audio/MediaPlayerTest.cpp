@@ -162,7 +162,17 @@ const NoticeCase noticeCases[] = {
          f.player.Stop();
      },
      {nvAborted, nvAborted}},
-    {"AnEndHeardButNotYetReportedCountsBeforeTheNextCommand",
+    {"AnEndHeardButNotYetReportedCountsBeforeTheNextPlay",
+     [](PlayerFixture& f) {
+         f.OpenA();
+         f.player.Play();
+         f.backend.Last().ReachEndSilently();
+         f.player.Notify = false;
+         f.player.Play();
+         f.backend.Last().FireLateReport(0);
+     },
+     {nvSuccessful}},
+    {"AStopBeforeAnEndIsReportedCutsThePlayShort",
      [](PlayerFixture& f) {
          f.OpenA();
          f.player.Play();
@@ -170,7 +180,7 @@ const NoticeCase noticeCases[] = {
          f.player.Stop();
          f.backend.Last().FireLateReport(0);
      },
-     {nvSuccessful}},
+     {nvAborted}},
 };
 
 void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.name; }
@@ -314,4 +324,27 @@ TEST_F(PlayerFixture, APlayerWithoutAHandlerIgnoresItsNotices)
     EXPECT_EQ(dispatcher.Pending(), 0u);
 }
 
+TEST_F(PlayerFixture, AnEndThatIsNotPlayedOnFromIsHeldThereOnceItsNoticeIsHandled)
+{
+    // A sound that went on past its end (a seamless loop) stops there unless the handler plays it again.
+    OpenA();
+    player.Play();
+    Events();
+    backend.Last().ReachEnd();
+    Events();
+    EXPECT_EQ(notices, Notices{nvSuccessful});
+    EXPECT_EQ(backend.Last().holds, 1);
+
+    player.OnNotify = [this] {
+        notices.push_back(player.NotifyValue);
+        player.Play();
+    };
+    player.Play();
+    backend.Last().ReachEnd();
+    Events();
+    EXPECT_EQ(backend.Last().holds, 1);
+    EXPECT_TRUE(backend.Last().playing);
+}
+
 } // namespace
+

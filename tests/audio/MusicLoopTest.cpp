@@ -110,4 +110,16 @@ TEST_F(MusicLoop, WithThePieceMissingEverySwitchReportsNoDeviceAndKeepsTheMark)
     EXPECT_EQ(report.Texts().back(), "No MCI device open.");
 }
 
+TEST_F(MusicLoop, SwitchedOffBetweenAnEndAndItsNoticeItStaysOff)
+{
+    Start();
+    dispatcher.RunPending();
+    backend.Last().ReachEnd(); // the end's report is queued; the click comes first
+    Switch();
+    EXPECT_FALSE(switchedOn);
+    EXPECT_FALSE(backend.Last().playing);
+    EXPECT_EQ(Plays(), 1);
+}
+
 } // namespace
+

@@ -133,6 +133,38 @@ public:
         std::lock_guard lock(mutex);
         return peak;
     }
+    // Lengths of the runs of digital silence (every channel exactly zero, two frames or more:
+    // a lone zero is a waveform crossing it) between the first and the last frame that is not.
+    std::vector<long> SilentRuns() const
+    {
+        std::lock_guard lock(mutex);
+        const long frames = long(samples.size() / 2);
+        auto silent = [&](long f) { return samples[std::size_t(2 * f)] == 0 && samples[std::size_t(2 * f + 1)] == 0; };
+        long first = 0;
+        while (first < frames && silent(first))
+            ++first;
+        long last = frames - 1;
+        while (last > first && silent(last))
+            --last;
+        std::vector<long> runs;
+        long run = 0;
+        for (long f = first; f <= last; ++f) {
+            if (silent(f)) {
+                ++run;
+                continue;
+            }
+            if (run >= 2)
+                runs.push_back(run);
+            run = 0;
+        }
+        return runs;
+    }
+    // How many frames were mixed in all, and in how many blocks.
+    std::pair<long, long> FramesAndBlocks() const
+    {
+        std::lock_guard lock(mutex);
+        return {long(samples.size() / 2), long(blocks.size())};
+    }
     // The longest stretch of near silence between the first and the last sound heard, in ms of
     // mixed output.
     double LongestQuietMs() const
@@ -167,12 +199,14 @@ private:
             peak = std::max(peak, std::abs(int(samples[i])));
         }
         std::lock_guard lock(tap->mutex);
+        tap->samples.insert(tap->samples.end(), samples, samples + count);
         tap->peak = std::max(tap->peak, peak);
         tap->blocks.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - tap->start), sum, count});
     }
     static inline MixTap* tap = nullptr;
     mutable std::mutex mutex;
     std::vector<Block> blocks;
+    std::vector<Sint16> samples;
     int peak = 0;
     Clock::time_point start;
 };
@@ -205,39 +239,88 @@ TEST(RealMixer, MusicAndAnEffectSoundTogetherMixed)
     EXPECT_GT(both, musicAlone * 1.2);
 }
 
-TEST(RealMixer, MusicLoopsThroughItsNoticesWithoutAGapAndAnEffectSoundsOverIt)
+// As the main window does: every successful end plays the piece again from its start.
+struct LoopingMusic {
+    LoopingMusic(AudioBackend& backend, ManualDispatcher& dispatcher, int plays) : player(backend, dispatcher)
+    {
+        player.OnNotify = [this, plays] {
+            notices.push_back(player.NotifyValue);
+            if (player.NotifyValue == nvSuccessful && ++ends < plays)
+                player.Play();
+        };
+    }
+    void Start(const std::string& file)
+    {
+        player.FileName = file;
+        player.Open();
+        player.Notify = true;
+        player.Play();
+    }
+    TMediaPlayer player;
+    std::vector<TMPNotifyValues> notices;
+    int ends = 0;
+};
+
+TEST(RealMixer, MusicLoopsThroughItsNoticesSampleExactlyOnARealSoundServer)
 {
+    // 500 ms is 22050 frames: a restart that waited for the next 1024-frame block would leave
+    // 478 frames of silence at every seam.
     TestSounds sounds;
     const std::string music = sounds.SineMp3("loop.mp3", 500);
     if (music.empty())
         GTEST_SKIP() << "lame is not installed";
     const std::string effect = sounds.SineWav("effect.wav", 300, 660);
+    PulseDaemon server; // where there is none, SDL's dummy driver mixes in the same blocks
     ManualDispatcher dispatcher;
     SdlAudioBackend backend;
-    TMediaPlayer musicPlayer(backend, dispatcher);
+    LoopingMusic loop(backend, dispatcher, 4);
     TMediaPlayer effectPlayer(backend, dispatcher);
-    int ends = 0;
-    // As the main window does: every successful end plays the piece again from its start.
-    musicPlayer.OnNotify = [&] {
-        if (musicPlayer.NotifyValue == nvSuccessful && ++ends < 3)
-            musicPlayer.Play();
-    };
     MixTap tap;
-    musicPlayer.FileName = music;
-    musicPlayer.Open();
-    musicPlayer.Notify = true;
-    musicPlayer.Play();
-    ASSERT_TRUE(dispatcher.RunUntil([&] { return ends >= 1; }, 5s));
+    loop.Start(music);
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return loop.ends >= 1; }, 5s));
     effectPlayer.FileName = effect;
     effectPlayer.Open();
     effectPlayer.Play();
-    ASSERT_TRUE(dispatcher.RunUntil([&] { return ends >= 3; }, 8s));
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return loop.ends >= 4; }, 8s));
 
-    // Three plays of the piece back to back; the restart costs at most a few mixing buffers.
-    RecordProperty("longest_quiet_ms", std::to_string(tap.LongestQuietMs()));
-    EXPECT_LT(tap.LongestQuietMs(), 250) << tap.LongestQuietMs();
-    EXPECT_TRUE(musicPlayer.HasSoundOpen());
+    // Four plays back to back, each notice successful and answered by a play of the next round.
+    EXPECT_EQ(loop.notices, std::vector<TMPNotifyValues>(4, nvSuccessful));
+    const auto runs = tap.SilentRuns();
+    const auto [frames, blocks] = tap.FramesAndBlocks();
+    RecordProperty("silent_runs_at_seams", std::to_string(runs.size()));
+    EXPECT_TRUE(runs.empty()) << runs.size() << " silent runs, the first " << runs.front() << " frames long, in "
+                              << frames << " frames mixed in " << blocks << " blocks";
+    EXPECT_GT(frames / std::max(1L, blocks), 256); // real blocks, not a trickle
+    EXPECT_TRUE(loop.player.HasSoundOpen());
     EXPECT_GT(tap.Peak(), 8000);
+}
+
+TEST(RealMixer, MusicSwitchedOffBetweenItsEndAndTheNoticeStaysSilent)
+{
+    TestSounds sounds;
+    const std::string music = sounds.SineMp3("loop.mp3", 400);
+    if (music.empty())
+        GTEST_SKIP() << "lame is not installed";
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    LoopingMusic loop(backend, dispatcher, 100);
+    loop.Start(music);
+    dispatcher.RunPending();
+    // The mixer reaches the end and its report waits in the queue while the switch is clicked.
+    ASSERT_TRUE([&] {
+        for (auto until = Clock::now() + 3s; Clock::now() < until; std::this_thread::sleep_for(5ms))
+            if (dispatcher.Pending() > 0)
+                return true;
+        return false;
+    }());
+    loop.player.Stop();
+    MixTap tap;
+    dispatcher.RunPending();
+    std::this_thread::sleep_for(300ms);
+    dispatcher.RunPending();
+
+    EXPECT_EQ(loop.notices, std::vector<TMPNotifyValues>{nvAborted});
+    EXPECT_LT(tap.Power(100ms, 300ms), 1.0) << "the music went on with the switch off";
 }
 
 TEST(RealMixer, MusicAndTwoEffectsAtTheirLoudestStayBelowFullScale)
