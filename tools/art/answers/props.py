@@ -208,9 +208,10 @@ def bundle(doc):
 
 def held_key(doc):
     def held(hx, hy, sign, s):
-        return (key(doc, hx + sign * 5, hy - 9, 0.24, angle=-60 if sign > 0 else -120)
-                + star(hx + sign * 14, hy - 26, 3.5, '#fff6c2'))
-    held.arm = [(1.4, -62.4), (8.6, -60.4), (13, -68.4)]
+        return (circle(hx + sign * 7, hy - 6, 11, doc.glow('#fff6c2', 0.7), stroke=False)
+                + key(doc, hx + sign * 6, hy - 7, 0.24, angle=-40 if sign > 0 else -140, glow=False)
+                + star(hx + sign * 17, hy - 20, 3.5, '#fff6c2'))
+    held.arm = [(1.4, -62.4), (8.4, -54.4), (16, -53.4)]
     return held
 
 

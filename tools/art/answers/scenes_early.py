@@ -61,13 +61,14 @@ def ch2_a(doc):
 
 def ch2_b(doc):
     out = l.sky(doc, 'morning') + l.sun(doc, 186, 38, 14, rays=True) + l.cloud(doc, 64, 36, 0.8)
-    out += l.hill(doc, 124, 8, '#a8dc8a', '#6fbf5a', phase=0.2)
-    out += l.pine(doc, 150, 132, 0.5) + l.pine(doc, 170, 136, 0.6) + l.pine(doc, 30, 130, 0.45)
-    out += l.hill(doc, 148, 6, '#8fd16a', '#4e9a45', phase=2.4)
-    # The road starts at the bottom, where the key lies, and winds away to the far hills.
-    out += l.road(doc, [(118, 142), (132, 152), (104, 170), (148, 204), (150, 262)], 4, 92)
-    out += l.pine(doc, 214, 196, 0.8) + l.tree(doc, 196, 164, 0.55)
-    out += p.signpost(doc, 208, 250, 0.85)
+    out += l.hill(doc, 96, 8, '#b9dcc4', '#8fbfa4', phase=1.3)
+    out += l.hill(doc, 116, 8, '#a8dc8a', '#6fbf5a', phase=0.2)
+    out += l.pine(doc, 150, 124, 0.5) + l.pine(doc, 170, 128, 0.6) + l.pine(doc, 30, 122, 0.45)
+    out += l.hill(doc, 142, 6, '#8fd16a', '#4e9a45', phase=2.4)
+    # The road starts at the bottom, where the key lies, and winds away over the hills.
+    out += l.road(doc, [(118, 144), (132, 152), (104, 170), (148, 204), (150, 262)], 4, 92)
+    out += l.pine(doc, 212, 192, 0.8) + l.tree(doc, 194, 162, 0.55)
+    out += p.signpost(doc, 196, 252, 0.85)
     out += l.shadow(134, 244, 28) + p.key(doc, 136, 232, 0.5, angle=-12)
     out += l.sparkles([(118, 216, 7), (186, 222, 6), (164, 200, 5)])
     out += boy(doc, 52, 252, 110)
