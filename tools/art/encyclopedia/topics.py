@@ -4,8 +4,8 @@ on its menu button. Every function takes the picture's Doc and the outline
 width in box units (the caller picks it so the outline stays 3 px or 1.5 px
 once scaled)."""
 import math
-import re
 
+import globe
 from svgkit import INK, circle, ellipse, line, path, poly, rect
 
 RED = ('#ff7b85', '#e63946', '#b3202d')
@@ -326,55 +326,37 @@ def skeleton(d, sw):
 
 
 def earth(d, sw, cx=50, cy=50, r=44, caps=True):
-    """The Earth from space: blue oceans, Europe and Africa, white clouds and ice."""
+    """The Earth from space: blue oceans, the Atlantic's continents, white clouds and ice."""
     ocean = d.radial([(0, '#8fd0ff'), (0.45, '#1d6fb8'), (1, '#0f3f78')], 0.36, 0.32, 0.75)
     land = d.shade('#8ed081', '#3f8f4a')
     sand = d.shade('#f6d58e', '#d9a862')
-    globe = d.clip(circle(cx, cy, r, '#000'))
-    c = f' clip-path="{globe}"'
+    night = d.radial([(0, '#0b2447', 0), (0.6, '#0b2447', 0), (1, '#0b2447', 0.45)], 0.3, 0.28, 0.85)
+    c = f' clip-path="{d.clip(circle(cx, cy, r, "#000"))}"'
+    coast = sw * 0.45
+    out = [circle(cx, cy, r * 1.12, d.glow('#9fd8ff', 0.45)), circle(cx, cy, r, ocean)]
+    for shape in globe.LAND:
+        out.append(path(globe.outline(shape, cx, cy, r), land, coast, c))
+    for shape in globe.DESERT:
+        out.append(path(globe.outline(shape, cx, cy, r), sand, 0, c + ' opacity="0.9"'))
+    for shape in globe.ICE:
+        out.append(path(globe.outline(shape, cx, cy, r), '#f4fbff', coast, c))
+    if caps:
+        for north in (True, False):
+            out.append(path(globe.cap(north, cx, cy, r), '#f4fbff', coast, c))
     s = r / 44
-
-    africa = ('M38,43 C46,41 54,42 60,44 C63,48 66,53 70,56 L75,57 C73,61 70,63 67,66 C65,72 62,78 57,85 '
-              'C55,87 53,87 52,85 C50,80 49,74 47,68 C46,64 44,62 40,62 C36,61 32,58 31,54 C30,50 33,46 38,43 Z')
-    europe = ('M36,40 C34,36 36,32 40,32 C42,30 46,31 48,32 C50,28 54,24 58,22 C60,18 64,16 68,18 '
-              'C66,22 64,26 66,30 C68,32 70,34 68,38 C64,40 60,38 56,40 C54,38 52,40 53,42 '
-              'C50,41 48,39 46,40 C44,42 40,42 36,40 Z')
-    americas = 'M4,38 C10,38 15,42 19,47 C22,53 20,60 16,66 C14,72 12,78 10,84 C6,80 4,70 4,60 Z'
-    arabia = 'M62,43 C66,42 70,43 73,46 C75,49 74,53 71,55 C68,52 65,48 62,43 Z'
-    greenland = 'M18,14 C23,11 29,13 29,18 C27,23 22,24 19,20 Z'
-
-    def scaled(dpath):
-        out, coords = [], []
-        for t in re.findall(r'[A-Za-z]|-?[0-9.]+', dpath):
-            if t.isalpha():
-                out.append(t)
-                continue
-            coords.append(float(t))
-            if len(coords) == 2:
-                out.append(f'{cx + (coords[0] - 50) * s:.1f},{cy + (coords[1] - 50) * s:.1f}')
-                coords = []
-        return ' '.join(out)
-
-    cloud = c + ' opacity="0.85"'
-    return [
-        circle(cx, cy, r * 1.12, d.glow('#9fd8ff', 0.45)),
-        circle(cx, cy, r, ocean, sw),
-        path(scaled(africa), land, sw * 0.7, c),
-        path(scaled('M44,52 C50,48 58,50 62,54 C58,58 50,58 42,57 Z'), sand, 0, c),
-        path(scaled(arabia), sand, sw * 0.7, c),
-        path(scaled(europe), land, sw * 0.7, c),
-        path(scaled(americas), land, sw * 0.7, c),
-        path(scaled(greenland), '#ffffff', sw * 0.6, c),
-        ellipse(cx + 17 * s, cy + 28 * s, 1.6 * s, 4 * s, land, sw * 0.5, f' transform="rotate(20 {cx + 17 * s:.1f} {cy + 28 * s:.1f})"'),
-        ellipse(cx, cy - r * 0.99, r * 0.42, r * 0.09, '#ffffff' if caps else 'none', sw * 0.5 if caps else 0, c),
-        ellipse(cx, cy + r * 0.99, r * 0.5, r * 0.1, '#ffffff' if caps else 'none', sw * 0.5 if caps else 0, c),
-        path(scaled('M12,30 Q20,25 28,29 Q34,27 36,31 Q28,35 12,33 Z'), '#ffffff', 0, cloud),
-        path(scaled('M70,66 Q78,62 88,66 Q90,70 82,70 Q74,71 70,68 Z'), '#ffffff', 0, cloud),
-        path(scaled('M22,72 Q28,68 36,72 Q30,76 22,74 Z'), '#ffffff', 0, cloud),
+    cloud = c + ' opacity="0.8"'
+    for x, y, w in ((-30, -12, 16), (16, 22, 14), (-20, 30, 10), (22, -26, 9)):
+        x0, y0 = cx + x * s, cy + y * s
+        out.append(path(f'M{x0 - w * s:.1f},{y0:.1f} Q{x0 - w * 0.4 * s:.1f},{y0 - 4 * s:.1f} {x0:.1f},{y0 - 1.5 * s:.1f} '
+                        f'Q{x0 + w * 0.5 * s:.1f},{y0 - 4 * s:.1f} {x0 + w * s:.1f},{y0:.1f} '
+                        f'Q{x0:.1f},{y0 + 3 * s:.1f} {x0 - w * s:.1f},{y0:.1f} Z', '#ffffff', 0, cloud))
+    out += [
+        circle(cx, cy, r, night),
         ellipse(cx - r * 0.42, cy - r * 0.46, r * 0.28, r * 0.14, '#ffffff',
                 extra=f' opacity="0.3" transform="rotate(-38 {cx - r * 0.42:.1f} {cy - r * 0.46:.1f})"'),
         circle(cx, cy, r, 'none', sw),
     ]
+    return out
 
 
 DRAW = [lighthouse, domed_roof, rock_town, observatory, map_sheet,
