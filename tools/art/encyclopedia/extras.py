@@ -1,7 +1,9 @@
 """The smaller pictures under each page's text, each in a 400 x 300 box
 (outline 3 at scale 1). They add one more idea from the text: the shape of a
 dome, a real rock with a walker, the night sky, the compass, binoculars..."""
+import backdrops
 import topics
+from common import boy
 from svgkit import INK, circle, ellipse, group, line, path, poly, rect, text
 
 SW = 3
@@ -9,36 +11,52 @@ GOLD = topics.GOLD
 
 
 def shuttle(d, sw=SW):
-    """A small golden space shuttle nose up, in a 60 x 120 box, flame below."""
+    """A small golden space shuttle nose up, in a 60 x 120 box: a winged orbiter with its
+    cockpit windows, tail fin and three engines, a flame below."""
     gold = d.across('#fff1a8', '#d99a12')
-    return [
-        path('M22,100 Q30,122 38,100 Z', d.vertical('#ffd166', '#e63946'), sw * 0.7),
-        path('M30,4 Q40,16 40,40 L40,96 L20,96 L20,40 Q20,16 30,4 Z', gold, sw),
-        path('M20,60 L4,90 L4,100 L20,96 Z', gold, sw),
-        path('M40,60 L56,90 L56,100 L40,96 Z', gold, sw),
-        path('M27,70 L30,52 L33,70 Z', d.across('#ffe27a', '#c98a12'), sw * 0.7),
-        path('M24,22 Q30,14 36,22 L36,27 L24,27 Z', '#5fb3e6', sw * 0.7),
-        line(25, 38, 25, 88, '#ffffff', 2.2, ' stroke-opacity="0.55"'),
+    dark = d.across('#e8b84a', '#a8700c')
+    out = [path('M21,106 Q30,128 39,106 Z', d.vertical('#ffd166', '#e63946'), sw * 0.7),
+           path('M24,106 Q30,118 36,106 Z', '#fff1a8')]
+    for x in (23, 30, 37):
+        out.append(path(f'M{x - 3},99 L{x + 3},99 L{x + 4},107 L{x - 4},107 Z', dark, sw * 0.6))
+    out += [
+        path('M19,42 L13,62 L-2,90 L-2,101 L19,101 Z', gold, sw),
+        path('M41,42 L47,62 L62,90 L62,101 L41,101 Z', gold, sw),
+        path('M30,2 C38,8 41,22 41,40 L41,101 L19,101 L19,40 C19,22 22,8 30,2 Z', gold, sw),
+        path('M30,2 C34,5 36.5,9 37.5,13 L22.5,13 C23.5,9 26,5 30,2 Z', dark, sw * 0.7),
+        path('M23.5,19 L29,16.5 L29,22 L23.5,23 Z M36.5,19 L31,16.5 L31,22 L36.5,23 Z', '#1d4e89', sw * 0.5),
+        path('M25.5,30 L25.5,68 M34.5,30 L34.5,68', 'none', sw * 0.5, ' stroke-opacity="0.5"'),
+        rect(28, 72, 4, 34, dark, sw * 0.6, 1.5),
+        path('M2,92 L17,92 M43,92 L58,92', 'none', sw * 0.5, ' stroke-opacity="0.5"'),
+        line(22, 34, 22, 92, '#ffffff', 2.2, ' stroke-opacity="0.55"'),
     ]
+    return out
 
 
 def pier_and_lighthouse(d):
+    sea = ('M40,272 C40,250 120,244 220,245 C320,246 398,252 398,272 C398,292 320,298 220,298 '
+           'C120,298 40,294 40,272 Z')
     out = [
-        path('M0,250 Q100,240 200,250 Q300,260 400,250 L400,300 L0,300 Z', d.vertical('#5fb3e6', '#1d6fb8'), SW),
-        path('M30,266 Q60,262 90,266 M210,276 Q250,271 290,276', 'none', 0,
+        path(sea, d.vertical('#5fb3e6', '#1d6fb8'), SW),
+        path('M120,282 Q150,278 180,282 M250,288 Q285,283 320,288 M340,266 Q360,263 380,266', 'none', 0,
              ' stroke="#e8f6ff" stroke-width="3" stroke-opacity="0.6" stroke-linecap="round"'),
+        # a snowy bank the pier starts from
+        path('M0,298 C0,262 20,236 56,230 C80,228 92,244 98,262 C104,280 96,298 80,300 Z',
+             d.shade('#b3a38f', '#5e5145'), SW),
+        path('M2,262 C8,240 30,228 56,228 C74,228 86,236 92,248 C70,238 40,240 2,262 Z', '#ffffff', SW * 0.7),
     ]
-    for x in (40, 110, 180, 250, 320):
+    for x in (110, 180, 250, 320):
         out.append(rect(x, 228, 12, 52, d.across('#a86b3c', '#6b3f1f'), SW, 2))
     out += [
-        rect(10, 222, 370, 16, d.vertical('#c98a55', '#8c5a2b'), SW, 3),
-        path('M8,224 Q20,208 60,212 Q120,206 190,212 Q260,204 320,212 Q360,208 382,224 Z',
+        rect(60, 222, 320, 16, d.vertical('#c98a55', '#8c5a2b'), SW, 3),
+        path('M58,224 Q70,208 110,212 Q160,206 210,212 Q270,204 320,212 Q360,208 382,224 Z',
              d.vertical('#ffffff', '#dfe9f5'), SW),
         group(topics.lighthouse(d, SW / 2.1, band='#eef2f7', rock=False), 200, 24, 2.1),
         path('M280,214 Q305,204 330,214 Z', '#ffffff', SW),
-        group(shuttle(d, SW / 0.8), 44, 20, 0.8),
+        # the shuttle climbs away to the upper right
+        f'<g transform="translate(62 30) rotate(18) scale(1.15)">{"".join(shuttle(d, SW / 1.15))}</g>',
     ]
-    for x, y in ((160, 40), (120, 130), (30, 170), (200, 100), (368, 40)):
+    for x, y in ((190, 40), (150, 150), (24, 200), (230, 110), (368, 40), (380, 150), (140, 205)):
         out.append(circle(x, y, 3.2, '#ffffff', 1.5))
     return out
 
@@ -53,6 +71,9 @@ def dome_shapes(d):
         poly([(176, 80), (192, 90), (176, 100)], INK),
         path('M210,130 A60,60 0 0,1 330,130 Z', copper, SW),
         line(210, 130, 330, 130, INK, SW),
+        path('M8,292 C8,280 50,276 115,276 C180,276 214,280 214,292 C214,300 170,302 115,302 '
+             'C60,302 8,300 8,292 Z', snow, SW),
+        *[group(topics.meadow(d, SW / 2, 90, 0, 100), 214, 112, 2)],
         path('M30,290 A85,85 0 0,1 200,290 Z', snow, SW),
     ]
     for y in (262, 236):
@@ -67,37 +88,17 @@ def dome_shapes(d):
     return out
 
 
-def walker(d, sw=SW):
-    """A child in the palette's white shirt and blue shorts, about 70 px tall."""
-    skin = d.shade('#f8d9bd', '#e0a982')
-    return [
-        line(22, 50, 18, 68, INK, 7), line(22, 50, 18, 68, '#f3c9a5', 4),
-        line(30, 50, 34, 68, INK, 7), line(30, 50, 34, 68, '#f3c9a5', 4),
-        ellipse(16, 69, 5, 3, '#7a3b1f', sw * 0.7), ellipse(36, 69, 5, 3, '#7a3b1f', sw * 0.7),
-        path('M16,42 L36,42 L37,54 L15,54 Z', '#1d4e89', sw * 0.8),
-        path('M15,24 Q26,18 37,24 L37,44 L15,44 Z', d.shade('#ffffff', '#dfe6ee'), sw * 0.8),
-        line(36, 28, 44, 12, INK, 7), line(36, 28, 44, 12, '#f3c9a5', 4),
-        rect(8, 22, 9, 18, d.shade('#f4a261', '#c8702f'), sw * 0.7, 3),
-        circle(26, 13, 9, skin, sw * 0.8),
-        path('M17,12 L19,4 L23,8 L26,2 L29,7 L33,3 L35,11 Q26,7 17,12 Z', '#a0522d', sw * 0.7),
-        circle(29, 13, 1.1, INK),
-        path('M27,17 Q30,19 33,16', 'none', sw * 0.5, ' stroke-linecap="round"'),
-    ]
-
-
 def rock_and_walker(d):
-    light, _, dark = topics.SANDSTONE
-    out = [
-        path('M0,282 Q200,270 400,282 L400,300 L0,300 Z', d.vertical('#7cc59a', '#3f8f4a'), SW),
-        path('M150,282 Q162,200 148,150 Q130,110 160,70 Q200,40 250,60 Q290,80 270,130 '
-             'Q252,170 250,210 Q252,260 262,282 Z', d.across(light, dark), SW),
-        path('M158,120 Q200,112 262,120 M152,170 Q200,162 256,170 M152,230 Q200,224 254,230', 'none', SW * 0.6,
-             ' stroke-opacity="0.45"'),
-        ellipse(190, 66, 22, 6, '#ffffff', extra=' opacity="0.35"'),
-    ]
-    out += [group(topics.pine(d, SW / 2.6, 20, 98, 40), 20, 26, 2.6),
-            group(topics.pine(d, SW / 2, 20, 98, 40), 300, 88, 2),
-            group(walker(d, SW / 1.3), 70, 190, 1.3)]
+    """The boy waves beside a sugar-loaf rock, narrow at its foot and wide at its crown."""
+    out = topics.meadow(d, SW / 4, 70, 2, 98)
+    out = [group(out, 0, 0, 4)]
+    out += [group(topics.rock_pillar(d, SW / 2.6, 0, 34, 0, bottom=86, seed=5, flare=0.5), 160, 56, 2.6),
+            group(topics.pine(d, SW / 2.6, 20, 98, 40), 12, 30, 2.6),
+            group(topics.pine(d, SW / 2, 20, 98, 40), 300, 86, 2),
+            boy.boy(d, 112, 284, 86, 'right', 'wave', outline=2)]
+    for bx, by in ((276, 286), (356, 282)):
+        out += [circle(bx, by, 11, d.shade('#5aa964', '#2e6b37'), SW),
+                circle(bx + 14, by - 4, 13, d.shade('#5aa964', '#2e6b37'), SW)]
     return out
 
 
@@ -141,6 +142,14 @@ def compass_and_globe(d):
 
 
 def binoculars(d):
+    """Binoculars in front of the sea they look out over, a ship far away."""
+    ship = [path('M308,220 L358,220 L350,232 L316,232 Z', '#e63946', SW * 0.8),
+            rect(324, 208, 20, 12, '#ffffff', SW * 0.7, 2), line(334, 208, 334, 196, INK, SW * 0.7)]
+    return [backdrops.panel(d, backdrops.seaside, 20, 0, 360, 290), *ship,
+            group(binocular_pair(d), 60, 70, 0.72)]
+
+
+def binocular_pair(d):
     body = d.vertical('#5e6b85', '#2b3550')
     out = [
         path('M110,86 Q200,40 290,86', 'none', 0, f' stroke="{INK}" stroke-width="8" stroke-linecap="round"'),
@@ -187,8 +196,13 @@ def rocket_in_space(d):
 
 
 def milk_and_bone(d):
+    """A glass of milk and a bone on a kitchen table."""
+    wood = d.vertical('#d9a066', '#a86b3c')
     return [
-        ellipse(120, 282, 70, 10, '#2b1d3a', extra=' opacity="0.15"'),
+        path('M10,288 C10,278 30,276 60,276 L340,276 C370,276 390,278 390,288 C390,298 370,300 340,300 '
+             'L60,300 C30,300 10,298 10,288 Z', wood, SW),
+        path('M40,284 L360,284', 'none', 0, ' stroke="#f0c896" stroke-width="3" stroke-linecap="round" stroke-opacity="0.7"'),
+        ellipse(120, 280, 60, 6, '#2b1d3a', extra=' opacity="0.15"'),
         path('M70,60 L170,60 L160,280 L80,280 Z', d.across('#e8f6ff', '#b9d6ee'), SW),
         path('M74,110 Q120,100 166,110 L160,278 L80,278 Z', d.across('#ffffff', '#e6edf3'), SW * 0.7),
         line(92, 120, 96, 260, '#ffffff', 8),
@@ -202,7 +216,10 @@ def milk_and_bone(d):
 
 
 def spinning_top(d):
-    out = [ellipse(130, 284, 60, 9, INK, extra=' opacity="0.15"'),
+    out = [ellipse(150, 284, 140, 16, d.radial([(0, '#bfe6d5'), (1, '#7cc59a')]), SW),
+           ellipse(150, 284, 112, 10, 'none', 0, ' stroke="#ffffff" stroke-width="3" stroke-opacity="0.6" '
+                   'stroke-dasharray="10 8"'),
+           ellipse(130, 284, 60, 9, INK, extra=' opacity="0.15"'),
            path('M130,286 L60,150 Q130,110 200,150 Z', d.across('#ff8a93', '#b3202d'), SW),
            path('M92,212 Q130,196 168,212', 'none', 0, ' stroke="#ffd166" stroke-width="14"'),
            path('M76,180 Q130,158 184,180', 'none', 0, ' stroke="#52b788" stroke-width="14"'),

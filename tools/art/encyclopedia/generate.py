@@ -8,6 +8,7 @@ import sys
 
 sys.dont_write_bytecode = True
 
+import backdrops  # noqa: E402
 import extras  # noqa: E402
 import svgkit as k  # noqa: E402
 import topics  # noqa: E402
@@ -119,6 +120,9 @@ SPLIT_X = 462
 EXTRAS_BOX = (478, 392, 400, 300)
 # The tall lighthouse and skeleton may be drawn larger than the rest.
 PICTURE_SIZE = [470, 400, 400, 400, 400, 400, 400, 400, 440, 400]
+# The scene behind each page's large picture; None where the picture brings its own.
+BACKDROPS = [backdrops.seaside, backdrops.park, backdrops.forest, None, backdrops.park,
+             backdrops.night, None, backdrops.space, None, backdrops.space]
 
 
 def check_lines(number, lines):
@@ -177,6 +181,16 @@ def heading(lines, colour, x, top, width):
     return ''.join(out), y - size * 1.12 + 0.2 * size
 
 
+def scene(d, number, cx, cy, size, head_bottom):
+    """The page's round scene behind its large picture, clear of the heading and the split;
+    a soft glow of the page's tint where there is none."""
+    kind = BACKDROPS[number - 1]
+    if kind is None:
+        return k.circle(cx, cy, size * 0.52, d.glow(PAGES[number - 1][2], 0.9))
+    r = min(size / 2, (SPLIT_X - 34) / 2, cy - head_bottom - 8)
+    return backdrops.disc(d, kind, cx, cy, r)
+
+
 def page(number):
     d = k.Doc()
     width, height = PAGE_SIZE
@@ -197,7 +211,7 @@ def page(number):
     body = [
         k.rect(0, 0, width, height, d.radial([(0, '#ffffff'), (1, '#f6f1e7')], 0.3, 0.3, 1)),
         k.path(split, d.radial([(0, '#ffffff'), (0.35, tint), (1, tint)], 0.2, 0.1, 1.1), 3),
-        k.circle(34 + (SPLIT_X - 64) / 2, top + size / 2, size * 0.52, d.glow(tint, 0.9)),
+        scene(d, number, 34 + (SPLIT_X - 64) / 2, top + size / 2, size, head_bottom),
         k.ellipse(34 + (SPLIT_X - 64) / 2, top + size - 4, size * 0.42, 12, k.INK, extra=' opacity="0.12"'),
         k.group(topics.DRAW[number - 1](d, 3 / (size / 100)), 34 + (SPLIT_X - 64 - size) / 2, top, size / 100),
         head,

@@ -4,6 +4,7 @@ on its menu button. Every function takes the picture's Doc and the outline
 width in box units (the caller picks it so the outline stays 3 px or 1.5 px
 once scaled)."""
 import math
+import random
 
 import globe
 from svgkit import INK, circle, ellipse, line, path, poly, rect
@@ -40,9 +41,10 @@ def lighthouse(d, sw, band=RED[1], rock=True):
     ]
     if rock:
         out += [
-            path('M2,95 Q14,91 26,95 T50,95 T74,95 T98,95 L98,100 L2,100 Z',
-                 d.vertical('#5fb3e6', '#1d6fb8'), sw),
-            path('M10,97.5 Q16,96 22,97.5 M60,97.5 Q66,96 72,97.5', 'none', 0,
+            # the sea round the rock: a wide patch with rounded ends, not a cut strip
+            path('M4,96 C4,92.5 18,91.5 30,92.5 Q40,94 50,92.5 Q60,91 70,92.5 C82,91.5 96,92.5 96,96 '
+                 'C96,99.5 78,100.5 50,100.5 C22,100.5 4,99.5 4,96 Z', d.vertical('#5fb3e6', '#1d6fb8'), sw),
+            path('M12,96.5 Q17,95.5 22,96.5 M62,97.5 Q68,96.5 74,97.5 M82,95.5 Q86,94.8 90,95.5', 'none', 0,
                  f' stroke="#e8f6ff" stroke-width="{sw:.2f}" stroke-linecap="round"'),
         ]
     return out
@@ -79,23 +81,55 @@ def domed_roof(d, sw):
 SANDSTONE = ('#f3d9a4', '#d9a862', '#a8743f')
 
 
-def rock_pillar(d, sw, x, w, top, bottom=94, lean=0.0):
-    """One rounded sandstone tower, a little wider at its crown."""
+def rock_pillar(d, sw, x, w, top, bottom=94, lean=0.0, seed=0, flare=0.0):
+    """One sandstone tower: stacked layers, each a little wider or narrower than the one
+    below, with ledges where they meet, a waist, a cracked flank and a worn, flattish crown.
+    flare widens the top against the foot (a sugar-loaf rock)."""
+    rng = random.Random(seed)
     light, _, dark = SANDSTONE
     half = w / 2
-    cx = x + half
-    path_d = (f'M{cx - half * 0.78:.1f},{bottom} C{cx - half * 0.9:.1f},{bottom - 20} '
-              f'{cx - half * 1.1 + lean:.1f},{top + 14} {cx - half + lean:.1f},{top + 6} '
-              f'Q{cx + lean:.1f},{top - 6} {cx + half + lean:.1f},{top + 6} '
-              f'C{cx + half * 1.1 + lean:.1f},{top + 14} {cx + half * 0.9:.1f},{bottom - 20} '
-              f'{cx + half * 0.78:.1f},{bottom} Z')
-    out = [path(path_d, d.across(light, dark), sw)]
-    for i in range(1, 4):
-        y = top + (bottom - top) * i / 4
-        out.append(path(f'M{cx - half * 0.8:.1f},{y:.1f} Q{cx:.1f},{y + 2:.1f} {cx + half * 0.8:.1f},{y:.1f}',
-                        'none', sw * 0.6, extra=' stroke-opacity="0.45"'))
-    out.append(ellipse(cx + lean - half * 0.3, top + 4, half * 0.35, 2, '#ffffff', extra=' opacity="0.35"'))
+    layers = 5
+    left, right, seams = [], [], []
+    for i in range(layers + 1):
+        t = i / layers
+        y = bottom - (bottom - top - 4) * t
+        waist = (1 - 0.16 * math.sin(math.pi * min(t * 1.3, 1))) * (1 - flare / 2 + flare * t)
+        cx = x + half + lean * t
+        lw, rw = half * waist * rng.uniform(0.84, 1.1), half * waist * rng.uniform(0.84, 1.1)
+        if 0 < i < layers:
+            # a ledge: the layer above starts a little in from the one below
+            left += [(cx - lw, y + 1.2), (cx - lw * 0.94, y)]
+            right += [(cx + rw, y + 1.2), (cx + rw * 0.94, y)]
+            seams.append((cx - lw * 0.94, cx + rw * 0.94, y))
+        else:
+            left.append((cx - lw, y))
+            right.append((cx + rw, y))
+    (lx, ly), (rx, ry) = left[-1], right[-1]
+    crown = (f'C{lx - 0.5:.1f},{ly - 3:.1f} {lx + (rx - lx) * 0.3:.1f},{top - 1:.1f} {(lx + rx) / 2:.1f},{top:.1f} '
+             f'C{lx + (rx - lx) * 0.7:.1f},{top - 1:.1f} {rx + 0.5:.1f},{ry - 3:.1f} {rx:.1f},{ry:.1f}')
+    d_path = ('M' + ' L'.join(f'{px:.1f},{py:.1f}' for px, py in left) + ' ' + crown + ' L'
+              + ' L'.join(f'{px:.1f},{py:.1f}' for px, py in reversed(right)) + ' Z')
+    out = [path(d_path, d.across(light, dark), sw)]
+    for x0, x1, y in seams:
+        out.append(path(f'M{x0 + 1:.1f},{y + 0.4:.1f} Q{(x0 + x1) / 2:.1f},{y + 1.6:.1f} {x1 - 1:.1f},{y + 0.4:.1f}',
+                        'none', sw * 0.55, ' stroke-opacity="0.4"'))
+    # a crack down the shaded flank, and light along the lit one
+    cx = x + half + lean * 0.5
+    out.append(path(f'M{cx + half * 0.35:.1f},{top + 8:.1f} L{cx + half * 0.25:.1f},{top + 18:.1f} '
+                    f'L{cx + half * 0.4:.1f},{top + 26:.1f}', 'none', sw * 0.5, ' stroke-opacity="0.5"'))
+    out.append(path(f'M{left[1][0] + 1.6:.1f},{bottom - 8:.1f} L{left[-1][0] + 1.8:.1f},{top + 6:.1f}', 'none', 0,
+                    f' stroke="#fff4d6" stroke-width="{sw * 0.9:.2f}" stroke-opacity="0.6" stroke-linecap="round"'))
     return out
+
+
+def meadow(d, sw, y=90, left=2, right=98):
+    """A patch of grass with rounded ends for things to stand on."""
+    mid = (left + right) / 2
+    return [path(f'M{left},{y + 5} C{left},{y - 1} {left + 16},{y - 3} {mid},{y - 3} '
+                 f'C{right - 16},{y - 3} {right},{y - 1} {right},{y + 5} C{right},{y + 10} {right - 18},{y + 11} {mid},{y + 11} '
+                 f'C{left + 18},{y + 11} {left},{y + 10} {left},{y + 5} Z', d.vertical('#8fd6a0', '#3f8f4a'), sw),
+            path(f'M{left + 10},{y + 1} q1.5,-3 3,0 M{mid + 8},{y - 1} q1.5,-3 3,0 M{right - 16},{y + 1} q1.5,-3 3,0',
+                 'none', 0, f' stroke="#2e6b37" stroke-width="{sw * 0.6:.2f}" stroke-linecap="round"')]
 
 
 def pine(d, sw, x, y, h):
@@ -107,14 +141,20 @@ def pine(d, sw, x, y, h):
 
 
 def rock_town(d, sw):
-    out = [path('M0,92 Q50,86 100,92 L100,100 L0,100 Z', d.vertical('#7cc59a', '#3f8f4a'), sw)]
-    out += rock_pillar(d, sw, 4, 20, 30, lean=-1)
-    out += rock_pillar(d, sw, 66, 26, 22, lean=1.5)
-    out += rock_pillar(d, sw, 24, 24, 8)
-    out += rock_pillar(d, sw, 48, 20, 40, lean=-1.5)
+    # far towers in a paler tone behind, so the town goes on out of sight
+    far = rock_pillar(d, sw, 14, 16, 18, bottom=90, seed=7) + rock_pillar(d, sw, 56, 18, 12, bottom=90, seed=8)
+    out = [f'<g opacity="0.45">{"".join(far)}</g>']
+    out += meadow(d, sw, 90)
+    out += rock_pillar(d, sw, 4, 20, 30, bottom=93, lean=-1, seed=1)
+    out += rock_pillar(d, sw, 66, 26, 22, bottom=93, lean=1.5, seed=2)
+    out += rock_pillar(d, sw, 24, 24, 8, bottom=94, seed=3)
+    out += rock_pillar(d, sw, 48, 20, 40, bottom=95, lean=-1.5, seed=4, flare=0.25)
     # little pines cling to the crowns, as they do on real sandstone towers
-    out += pine(d, sw, 31, 8, 15) + pine(d, sw, 84, 21, 13)
-    out += pine(d, sw, 46, 96, 22) + pine(d, sw, 91, 96, 18) + pine(d, sw, 18, 97, 14)
+    out += pine(d, sw, 35, 9, 14) + pine(d, sw, 80, 23, 12)
+    out += pine(d, sw, 46, 97, 22) + pine(d, sw, 92, 96, 18) + pine(d, sw, 16, 97, 14)
+    for bx, by, br in ((8, 94, 4), (62, 95, 3.5), (97, 94, 3)):
+        out += [circle(bx - br * 0.7, by, br * 0.8, d.shade('#5aa964', '#2e6b37'), sw * 0.7),
+                circle(bx + br * 0.5, by - br * 0.3, br, d.shade('#5aa964', '#2e6b37'), sw * 0.7)]
     return out
 
 
