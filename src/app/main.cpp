@@ -1,3 +1,4 @@
+#include "app/ApplicationIdentity.h"
 #include "app/CommandLine.h"
 #include "app/OpenDisplay.h"
 #include "app/Program.h"
@@ -14,9 +15,6 @@
 #include <cstdio>
 
 namespace {
-
-// The desktop entry's name: the window's class and the application id a dock matches it by.
-const char* const AppId = "cz.lagunov.Lagunov";
 
 QStringList Arguments(int argc, char** argv)
 {
@@ -38,10 +36,7 @@ int main(int argc, char** argv)
         return commandLine.ExitStatus();
     }
 
-    // The class of an X window is the application name.
-    QApplication::setApplicationName(QString::fromLatin1(AppId));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lagunov"));
-    QApplication::setDesktopFileName(QString::fromLatin1(AppId));
+    SetApplicationIdentity();
     const std::unique_ptr<QApplication> qtApplication = OpenDisplay(argc, argv);
     tk::LoadFonts();
 

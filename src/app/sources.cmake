@@ -1,5 +1,6 @@
 # Sources of src/app, listed explicitly (main.cpp is the program's alone).
 list(APPEND LAGUNOV_SOURCES
+  src/app/ApplicationIdentity.cpp
   src/app/CommandLine.cpp
   src/app/CreditUnit.cpp
   src/app/MainUnit.cpp

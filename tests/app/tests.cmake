@@ -7,6 +7,7 @@ lagunov_add_tests(app_tests
   app/MutedStartTest.cpp
   app/CommandLineTest.cpp
   app/ScalingTest.cpp
+  app/ApplicationIdentityTest.cpp
 )
 target_link_libraries(app_tests PRIVATE Qt6::Test)
 
