@@ -76,6 +76,11 @@ def hill(doc, y, amp, light, dark, phase=0.0, width=W):
     return path(d, doc.linear([(0, light), (1, dark)]))
 
 
+def far_hills(doc, y, phase=0.0):
+    """Distant blue-green hills on the horizon, so the sky does not take half the picture."""
+    return hill(doc, y, 12, '#b7dccb', '#8dbba6', phase=phase)
+
+
 def ground(doc, y, light='#9fd676', dark='#4e9a45', rise=10, lean=0.0):
     """Near ground from about height y down: its top edge is a low rounded swell, rise pixels
     higher in the middle than at the sides, tipped by lean (-1..1) to one side."""

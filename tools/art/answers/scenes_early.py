@@ -78,7 +78,7 @@ def ch2_b(doc):
 
 def ch2_c(doc):
     out = l.sky(doc, 'noon') + l.cloud(doc, 60, 40, 0.8) + l.cloud(doc, 200, 64, 0.6) + l.cloud(doc, 140, 24, 0.7)
-    out += l.hill(doc, 112, 6, '#a8dc8a', '#6fbf5a', phase=0.4)
+    out += l.far_hills(doc, 94, 0.8) + l.hill(doc, 112, 6, '#a8dc8a', '#6fbf5a', phase=0.4)
     out += l.water(doc, 124, 'day')
     out += b.tower_tip(doc, 150, 160, 0.7) + b.tower_tip(doc, 196, 150, 0.5) + b.tower_tip(doc, 112, 146, 0.45)
     out += l.ripple(150, 161, 14) + l.ripple(196, 151, 10) + l.ripple(112, 147, 9)
@@ -121,6 +121,7 @@ def ch3_b(doc):
 
 def ch3_c(doc):
     out = l.sky(doc, 'morning') + l.sun(doc, 44, 62, 13) + l.cloud(doc, 196, 30, 0.7) + l.cloud(doc, 62, 70, 0.6)
+    out += l.far_hills(doc, 84, 2.1) + l.hill(doc, 100, 5, '#a8dc8a', '#6fbf5a', phase=1.1)
     out += l.water(doc, 110, 'day')
     out += b.tower_tip(doc, 80, 160, 0.8) + b.tower_tip(doc, 170, 150, 0.9) + b.tower_tip(doc, 210, 130, 0.5)
     out += l.ripple(80, 161, 14) + l.ripple(170, 151, 15) + l.ripple(210, 131, 9)
@@ -192,7 +193,7 @@ def ch5_b(doc):
 
 def ch5_c(doc):
     out = l.sky(doc, 'noon') + l.sun(doc, 124, 30, 12) + l.cloud(doc, 40, 46, 0.7) + l.cloud(doc, 190, 36, 0.8)
-    out += l.hill(doc, 104, 6, '#a8dc8a', '#6fbf5a', phase=1.7)
+    out += l.far_hills(doc, 88, 0.3) + l.hill(doc, 104, 6, '#a8dc8a', '#6fbf5a', phase=1.7)
     out += l.water(doc, 116, 'day')
     out += b.tower_tip(doc, 36, 150, 0.6) + l.ripple(36, 151, 10)
     out += lake_serpent(doc, [(188, 128), (185, 154), (177, 182), (167, 206), (156, 216), (146, 200),

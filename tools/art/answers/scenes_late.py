@@ -74,7 +74,7 @@ def ch7_a(doc):
 
 def ch7_b(doc):
     out = l.sky(doc, 'afternoon') + l.sun(doc, 150, 28, 12, rays=True) + l.cloud(doc, 44, 40, 0.7)
-    out += l.hill(doc, 112, 6, '#a8dc8a', '#6fbf5a', phase=0.1)
+    out += l.far_hills(doc, 94, 1.6) + l.hill(doc, 112, 6, '#a8dc8a', '#6fbf5a', phase=0.1)
     out += l.water(doc, 124, 'day')
     out += lake_serpent(doc, [(190, 134), (186, 158), (178, 184), (169, 206), (158, 216), (147, 198),
                               (136, 168), (116, 158), (94, 166), (82, 196), (72, 214), (60, 200), (48, 182),
