@@ -13,5 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const tk::Exception&) {
         // Refusing damaged input with the program's own error is the expected outcome.
     }
+    DecodeAsFile(data, size, [](PictureStream& stream) { return DecodeJpeg(stream); });
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "toolkit/Exceptions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <csetjmp>
 #include <cstdio>
 #include <string>
@@ -22,11 +23,57 @@ struct ErrorManager {
     std::jmp_buf jump;
     int code = 0;
     bool tooManyScans = false;
+    bool tooMuchWork = false;
 };
 
 // A progressive file has a handful of scans; a hostile one can hold thousands in a few bytes,
 // each passing over the whole picture.
 constexpr int MaxScans = 100;
+
+// libjpeg reads through this from the stream, block by block, as jpeg_stdio_src reads a FILE.
+struct StreamSource {
+    jpeg_source_mgr base{}; // first, so libjpeg's pointer converts back
+    PictureStream* stream = nullptr;
+    bool startOfFile = true;
+};
+
+const JOCTET FakeEndOfImage[2] = {0xff, JPEG_EOI};
+
+void InitSource(j_decompress_ptr) {}
+
+boolean FillInputBuffer(j_decompress_ptr info)
+{
+    auto* source = reinterpret_cast<StreamSource*>(info->src);
+    const std::span<const unsigned char> block = source->stream->Next();
+    if (block.empty()) {
+        if (source->startOfFile)
+            ERREXIT(info, JERR_INPUT_EMPTY);
+        // Counts as damage (see EmitMessage): the picture is never returned half decoded.
+        WARNMS(info, JWRN_JPEG_EOF);
+        source->base.next_input_byte = FakeEndOfImage;
+        source->base.bytes_in_buffer = sizeof FakeEndOfImage;
+    } else {
+        source->base.next_input_byte = block.data();
+        source->base.bytes_in_buffer = block.size();
+    }
+    source->startOfFile = false;
+    return TRUE;
+}
+
+void SkipInputData(j_decompress_ptr info, long count)
+{
+    if (count <= 0)
+        return;
+    jpeg_source_mgr& source = *info->src;
+    while (std::size_t(count) > source.bytes_in_buffer) {
+        count -= long(source.bytes_in_buffer);
+        FillInputBuffer(info);
+    }
+    source.next_input_byte += count;
+    source.bytes_in_buffer -= std::size_t(count);
+}
+
+void TermSource(j_decompress_ptr) {}
 
 [[noreturn]] void ErrorExit(j_common_ptr info)
 {
@@ -56,13 +103,16 @@ void EmitMessage(j_common_ptr info, int level)
         ErrorExit(info);
 }
 
-void WatchScans(j_common_ptr info)
+void WatchScans(j_common_ptr common)
 {
-    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxScans) {
-        auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-        errors->tooManyScans = true;
+    const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    auto* errors = reinterpret_cast<ErrorManager*>(common->err);
+    const std::uint64_t work =
+        std::uint64_t(info->image_width) * info->image_height * std::uint64_t(info->input_scan_number);
+    errors->tooManyScans = info->input_scan_number > MaxScans;
+    errors->tooMuchWork = work > MaxDecodingWork;
+    if (errors->tooManyScans || errors->tooMuchWork)
         std::longjmp(errors->jump, 1);
-    }
 }
 
 bool IsCmyk(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK; }
@@ -71,13 +121,20 @@ struct Decoder {
     jpeg_decompress_struct info{};
     ErrorManager errors;
     jpeg_progress_mgr progress{};
+    StreamSource source;
 
-    Decoder()
+    explicit Decoder(PictureStream& stream)
     {
         info.err = jpeg_std_error(&errors.base);
         errors.base.error_exit = ErrorExit;
         errors.base.emit_message = EmitMessage;
         progress.progress_monitor = WatchScans;
+        source.stream = &stream;
+        source.base.init_source = InitSource;
+        source.base.fill_input_buffer = FillInputBuffer;
+        source.base.skip_input_data = SkipInputData;
+        source.base.resync_to_restart = jpeg_resync_to_restart;
+        source.base.term_source = TermSource;
     }
     ~Decoder() { jpeg_destroy_decompress(&info); }
     Decoder(const Decoder&) = delete;
@@ -87,20 +144,25 @@ struct Decoder {
     {
         if (errors.tooManyScans)
             throw tk::EInvalidPicture("The JPEG picture has more than " + std::to_string(MaxScans) + " scans");
+        if (errors.tooMuchWork)
+            throw tk::EInvalidPicture("The JPEG picture has too many scans for its size (" +
+                                      std::to_string(info.input_scan_number) + " or more of " +
+                                      std::to_string(info.image_width) + " x " + std::to_string(info.image_height) +
+                                      " pixels)");
         throw tk::EJPEG("JPEG error #" + std::to_string(errors.code));
     }
 };
 
 // The two phases below call into libjpeg under setjmp. They hold no objects with destructors,
 // so a jump out of libjpeg back to them skips nothing.
-bool ReadHeader(Decoder& decoder, std::span<const unsigned char> data)
+bool ReadHeader(Decoder& decoder)
 {
     jpeg_decompress_struct& info = decoder.info;
     if (setjmp(decoder.errors.jump))
         return false;
     jpeg_create_decompress(&info);
     info.progress = &decoder.progress;
-    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+    info.src = &decoder.source.base;
     jpeg_read_header(&info, TRUE);
     info.out_color_space = IsCmyk(info.jpeg_color_space) ? JCS_CMYK : JCS_EXT_BGRX;
     return true;
@@ -148,12 +210,15 @@ bool Decompress(Decoder& decoder, QImage& picture, unsigned char* cmykRow)
 
 } // namespace
 
-QImage DecodeJpeg(std::span<const unsigned char> data)
+QImage DecodeJpeg(PictureStream& stream)
 {
-    Decoder decoder;
-    if (!ReadHeader(decoder, data))
+    stream.Allow(MaxHeaderBytes);
+    Decoder decoder(stream);
+    if (!ReadHeader(decoder))
         decoder.Fail();
     CheckPictureSize(decoder.info.image_width, decoder.info.image_height);
+    stream.Allow(MaxDataBytes(decoder.info.image_width, decoder.info.image_height,
+                              unsigned(decoder.info.num_components)));
 
     QImage picture(int(decoder.info.image_width), int(decoder.info.image_height), QImage::Format_RGB32);
     if (picture.isNull())
@@ -167,4 +232,10 @@ QImage DecodeJpeg(std::span<const unsigned char> data)
     if (!Decompress(decoder, picture, cmykRow.empty() ? nullptr : cmykRow.data()))
         decoder.Fail();
     return picture;
+}
+
+QImage DecodeJpeg(std::span<const unsigned char> data)
+{
+    MemoryPictureStream stream(data);
+    return DecodeJpeg(stream);
 }

@@ -1,20 +1,11 @@
 #include "pictures/LoadPictureFile.h"
 
-#include "pictures/FullPath.h"
 #include "pictures/JpegDecoder.h"
 #include "pictures/PictureAtScale.h"
+#include "pictures/PictureFile.h"
 #include "pictures/PngDecoder.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/Image.h"
-#include "toolkit/SystemError.h"
-
-#include <cerrno>
-#include <span>
-#include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -43,71 +34,20 @@ PictureKind KindByExtension(const std::string& path)
     throw tk::EInvalidGraphic("Unknown picture file extension (." + extension + ")");
 }
 
-[[noreturn]] void FailToOpen(const std::string& path, int error)
-{
-    std::string reason = tk::SystemErrorText(error);
-    while (!reason.empty() && (reason.back() == ' ' || reason.back() == '.'))
-        reason.pop_back();
-    throw tk::EFOpenError("Cannot open file \"" + FullPath(path) + "\". " + reason);
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd; }
-
-private:
-    int fd;
-};
-
-std::vector<unsigned char> ReadWholeFile(const std::string& path)
-{
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0)
-        FailToOpen(path, errno);
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0)
-        FailToOpen(path, errno);
-    // A folder opens for reading here but is no file to read.
-    if (S_ISDIR(status.st_mode))
-        FailToOpen(path, EISDIR);
-
-    std::vector<unsigned char> bytes;
-    // One byte more than the file holds, so the read that meets its end needs no regrowth.
-    bytes.resize(S_ISREG(status.st_mode) ? std::size_t(status.st_size) + 1 : 0);
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(bytes.size() + 65536);
-        const ssize_t got = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            FailToOpen(path, errno);
-        }
-        if (got == 0)
-            break;
-        filled += std::size_t(got);
-    }
-    bytes.resize(filled);
-    return bytes;
-}
-
 } // namespace
 
 QImage ReadPictureFile(const std::string& path)
 {
     const PictureKind kind = KindByExtension(path);
-    const std::vector<unsigned char> bytes = ReadWholeFile(path);
-    const std::span<const unsigned char> data(bytes);
-    return kind == PictureKind::Jpeg ? DecodeJpeg(data) : DecodePng(data);
+    PictureFile file(path);
+    try {
+        return kind == PictureKind::Jpeg ? DecodeJpeg(file) : DecodePng(file);
+    } catch (const tk::Exception&) {
+        // A read that failed ended the stream: the decoder saw an early end, but the file's
+        // own error is the one to show.
+        file.CheckReads();
+        throw;
+    }
 }
 
 void LoadPictureFile(tk::TImage& element, const std::string& path)

@@ -3,6 +3,7 @@
 #include "pictures/PictureLimits.h"
 #include "toolkit/Exceptions.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <csetjmp>
@@ -23,9 +24,27 @@ constexpr std::size_t SignatureSize = 8;
 // libpng reports errors through a callback that must not return and must not throw through
 // libpng's C frames: it records the message and jumps back to the phase that called libpng.
 struct Reader {
-    std::span<const unsigned char> data;
-    std::size_t offset = SignatureSize;
+    PictureStream* stream = nullptr;
+    std::span<const unsigned char> block; // what is left of the stream's last block
     char message[160] = {};
+
+    // Copies up to length bytes; fewer only at the end of the stream.
+    std::size_t Read(unsigned char* out, std::size_t length)
+    {
+        std::size_t done = 0;
+        while (done < length) {
+            if (block.empty()) {
+                block = stream->Next();
+                if (block.empty())
+                    break;
+            }
+            const std::size_t n = std::min(length - done, block.size());
+            std::memcpy(out + done, block.data(), n);
+            block = block.subspan(n);
+            done += n;
+        }
+        return done;
+    }
 };
 
 [[noreturn]] void Error(png_structp png, png_const_charp message)
@@ -40,10 +59,9 @@ void Warning(png_structp, png_const_charp) {}
 void ReadData(png_structp png, png_bytep out, std::size_t length)
 {
     auto* reader = static_cast<Reader*>(png_get_io_ptr(png));
-    if (length > reader->data.size() - reader->offset)
-        png_error(png, "the file ends early");
-    std::memcpy(out, reader->data.data() + reader->offset, length);
-    reader->offset += length;
+    if (reader->Read(out, length) < length)
+        png_error(png, reader->stream->ReachedBound() ? "the file goes on past any picture of its size"
+                                                      : "the file ends early");
 }
 
 struct Decoder {
@@ -54,10 +72,11 @@ struct Decoder {
     png_uint_32 height = 0;
     bool hasAlpha = false;
     std::size_t rowBytes = 0;
+    unsigned fileBytesPerPixel = 0; // as the file stores its samples, rounded up
 
-    explicit Decoder(std::span<const unsigned char> data)
+    explicit Decoder(PictureStream& stream)
     {
-        reader.data = data;
+        reader.stream = &stream;
         png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, Error, Warning);
         if (png)
             info = png_create_info_struct(png);
@@ -88,6 +107,7 @@ bool ReadHeader(Decoder& d)
     png_get_IHDR(d.png, d.info, &d.width, &d.height, &depth, &colorType, nullptr, nullptr, nullptr);
     const bool hasTrns = png_get_valid(d.png, d.info, PNG_INFO_tRNS) != 0;
     d.hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || hasTrns;
+    d.fileBytesPerPixel = (unsigned(png_get_channels(d.png, d.info)) * unsigned(depth) + 7) / 8;
 
     // Whatever the file holds comes out as 8-bit channels: R, G, B, A in memory when it has
     // alpha, for one SIMD pass of Qt's to premultiply; otherwise as an opaque QRgb.
@@ -138,15 +158,17 @@ bool IsOpaque(const QImage& rgba)
 
 } // namespace
 
-QImage DecodePng(std::span<const unsigned char> data)
+QImage DecodePng(PictureStream& stream)
 {
-    if (data.size() < SignatureSize || png_sig_cmp(data.data(), 0, SignatureSize) != 0)
+    stream.Allow(MaxHeaderBytes);
+    Decoder d(stream);
+    unsigned char signature[SignatureSize];
+    if (d.reader.Read(signature, SignatureSize) < SignatureSize || png_sig_cmp(signature, 0, SignatureSize) != 0)
         throw tk::EPNGInvalidFileHeader(PngInvalidFileHeaderText);
-
-    Decoder d(data);
     if (!ReadHeader(d))
         d.Fail();
     CheckPictureSize(d.width, d.height);
+    stream.Allow(MaxDataBytes(d.width, d.height, d.fileBytesPerPixel));
     if (d.rowBytes != std::size_t(d.width) * 4)
         throw tk::EPNGError("The PNG picture has a pixel layout the program cannot show");
 
@@ -164,4 +186,10 @@ QImage DecodePng(std::span<const unsigned char> data)
     if (d.hasAlpha)
         picture.convertTo(IsOpaque(picture) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     return picture;
+}
+
+QImage DecodePng(std::span<const unsigned char> data)
+{
+    MemoryPictureStream stream(data);
+    return DecodePng(stream);
 }

@@ -5,6 +5,7 @@ list(APPEND LAGUNOV_SOURCES
   src/pictures/JpegDecoder.cpp
   src/pictures/LoadPictureFile.cpp
   src/pictures/PictureAtScale.cpp
+  src/pictures/PictureFile.cpp
   src/pictures/PngDecoder.cpp
   src/toolkit/Image.cpp
 )

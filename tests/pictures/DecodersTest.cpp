@@ -6,7 +6,12 @@
 #include "PictureChecks.h"
 #include "PictureWriters.h"
 
+#include <jerror.h>
+#include <jpeglib.h>
 #include <png.h>
+
+#include <algorithm>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -107,22 +112,97 @@ INSTANTIATE_TEST_SUITE_P(
                 Quadrants(0xff102030, 0xffa0b0c0, 0xffff0000, 0xff00ff00), Opaque}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PictureLimits, RefuseHeadersBeyondTheLargestSideBeforeDecoding)
+// Hands the data out in blocks of the given size, as a slow pipe or a block device would.
+class TrickleStream : public PictureStream {
+public:
+    TrickleStream(std::span<const unsigned char> data, std::size_t blockSize) : data(data), blockSize(blockSize) {}
+    std::span<const unsigned char> Next() override
+    {
+        const std::span<const unsigned char> block = WithinBound(data.first(std::min(blockSize, data.size())));
+        data = data.subspan(block.size());
+        return block;
+    }
+
+private:
+    std::span<const unsigned char> data;
+    std::size_t blockSize;
+};
+
+TEST(Decoders, DecodeTheSameWhateverTheBlocksTheDataComesIn)
+{
+    const QImage picture = DetailedPicture(61, 37, true);
+    const Bytes files[] = {WriteJpeg(picture), WriteJpeg(picture, {.progressive = true, .exif = true}),
+                           WritePng(picture), WritePng(picture, {.colorType = PNG_COLOR_TYPE_RGBA, .interlaced = true})};
+    for (const Bytes& file : files) {
+        const bool jpeg = file[0] == 0xff;
+        const QImage whole = jpeg ? DecodeJpeg(file) : DecodePng(file);
+        for (const std::size_t blockSize : {std::size_t(1), std::size_t(7), std::size_t(4096)}) {
+            TrickleStream stream(file, blockSize);
+            EXPECT_EQ(jpeg ? DecodeJpeg(stream) : DecodePng(stream), whole) << blockSize;
+        }
+    }
+}
+
+TEST(PictureLimits, RefuseHeadersBeyondTheLargestPixelCountBeforeDecoding)
 {
     const Bytes png = WritePng(VariedPicture(4, 4, true));
     const Bytes jpeg = WriteJpeg(VariedPicture(16, 16, false));
     EXPECT_THROW(DecodePng(WithPngSize(png, 100000, 100000)), tk::EInvalidPicture);
-    EXPECT_THROW(DecodePng(WithPngSize(png, MaxPictureSide + 1, 4)), tk::EInvalidPicture);
-    EXPECT_THROW(DecodePng(WithPngSize(png, 4, MaxPictureSide + 1)), tk::EInvalidPicture);
-    EXPECT_THROW(DecodeJpeg(WithJpegSize(jpeg, 9000, 16)), tk::EInvalidPicture);
-    EXPECT_THROW(DecodeJpeg(WithJpegSize(jpeg, 16, 65000)), tk::EInvalidPicture);
+    EXPECT_THROW(DecodePng(WithPngSize(png, MaxPictureSide + 1, MaxPictureSide)), tk::EInvalidPicture);
+    EXPECT_THROW(DecodePng(WithPngSize(png, 600000, 200)), tk::EInvalidPicture);
+    EXPECT_THROW(DecodeJpeg(WithJpegSize(jpeg, 9000, 9000)), tk::EInvalidPicture);
+    EXPECT_THROW(DecodeJpeg(WithJpegSize(jpeg, 65000, 1100)), tk::EInvalidPicture);
 }
 
-TEST(PictureLimits, AcceptThelargestSide)
+TEST(PictureLimits, LeaveEachSideToTheLibrariesOwnLimit)
 {
-    const QImage wide = VariedPicture(int(MaxPictureSide), 1, false);
-    EXPECT_EQ(DecodePng(WritePng(wide, {.colorType = PNG_COLOR_TYPE_RGB})).width(), int(MaxPictureSide));
-    EXPECT_EQ(DecodeJpeg(WriteJpeg(wide)).width(), int(MaxPictureSide));
+    // A long, thin header within the pixel count gets as far as the data, which is too short.
+    const Bytes png = WritePng(VariedPicture(4, 4, true));
+    const Bytes jpeg = WriteJpeg(VariedPicture(16, 16, false));
+    EXPECT_THROW(DecodePng(WithPngSize(png, 1000000, 1)), tk::EPNGError);
+    EXPECT_THROW(DecodeJpeg(WithJpegSize(jpeg, 65500, 16)), tk::EJPEG);
+    // Past them, the libraries' own refusals.
+    try {
+        DecodePng(WithPngSize(png, 1000001, 1));
+        FAIL() << "no error";
+    } catch (const tk::EPNGError& error) {
+        EXPECT_EQ(error.Message(), "The PNG picture is damaged: Invalid IHDR data");
+    }
+    try {
+        DecodeJpeg(WithJpegSize(jpeg, 65535, 16));
+        FAIL() << "no error";
+    } catch (const tk::EJPEG& error) {
+        EXPECT_EQ(error.Message(), "JPEG error #" + std::to_string(JERR_IMAGE_TOO_BIG));
+    }
+}
+
+TEST(PictureLimits, AcceptLongThinPicturesWithinThePixelCount)
+{
+    const QImage page = DetailedPicture(9000, 100, false).convertToFormat(QImage::Format_RGB32);
+    const QImage decodedPage = DecodeJpeg(WriteJpeg(page, {.progressive = true, .quality = 100}));
+    EXPECT_EQ(decodedPage.size(), QSize(9000, 100));
+    EXPECT_EQ(FirstDifference(decodedPage, page, 24), "");
+
+    const QImage strip = VariedPicture(9000, 10, true);
+    const QImage decodedStrip = DecodePng(WritePng(strip));
+    EXPECT_EQ(FirstDifference(decodedStrip, strip.convertToFormat(QImage::Format_ARGB32_Premultiplied)), "");
+
+    EXPECT_EQ(DecodePng(WritePng(VariedPicture(10, 20000, false), {.colorType = PNG_COLOR_TYPE_RGB})).size(),
+              QSize(10, 20000));
+}
+
+TEST(PictureLimits, RefuseMoreScansThanThePicturesSizeAllows)
+{
+    // 64 scans are fine for a small picture, not for one of 4096 x 4096 pixels: the decoder
+    // stops at the scan that passes the work bound.
+    const JpegOptions everyCoefficient{.colour = JpegOptions::Colour::Grey, .scanPerCoefficient = true};
+    EXPECT_EQ(DecodeJpeg(WriteFlatJpeg(640, 480, 0xff808080, everyCoefficient)).size(), QSize(640, 480));
+    try {
+        DecodeJpeg(WriteFlatJpeg(4096, 4096, 0xff808080, everyCoefficient));
+        FAIL() << "no error";
+    } catch (const tk::EInvalidPicture& error) {
+        EXPECT_EQ(error.Message(), "The JPEG picture has too many scans for its size (17 or more of 4096 x 4096 pixels)");
+    }
 }
 
 TEST(PictureLimits, NameTheClaimedSizeInTheError)

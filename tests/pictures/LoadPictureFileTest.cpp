@@ -9,7 +9,10 @@
 
 #include <QTemporaryDir>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <typeinfo>
@@ -17,6 +20,9 @@
 #include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -173,6 +179,113 @@ TEST_F(LoadPictureFileTest, AFolderIsNoPictureFile)
         EXPECT_EQ(error.Message(), "Cannot open file \"" + Full("folder.png") + "\". Is a directory");
     }
     EXPECT_EQ(element.Picture().cacheKey(), marker.cacheKey());
+}
+
+// What the process has read so far, from files, pipes and devices alike.
+std::uint64_t BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return 0;
+}
+
+// A file of the given size whose bytes past `start` are a hole, read back as zeros.
+void WriteSparse(const std::string& path, const Bytes& start, std::uint64_t size)
+{
+    WriteFile(path, start);
+    fs::resize_file(path, size);
+}
+
+TEST_F(LoadPictureFileTest, WhatIsNoRegularFileIsRefusedAtOnceWithoutReadingIt)
+{
+    ASSERT_EQ(::mkfifo("hero.png", 0644), 0);
+    fs::create_symlink("/dev/zero", "1.jpg");
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, "socket.png");
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    const std::uint64_t before = BytesRead();
+    for (const auto& [file, reason] : {std::pair<std::string, std::string>{"hero.png", "It is a named pipe, not a file"},
+                                       {"1.jpg", "It is a device, not a file"},
+                                       {"socket.png", "It is a socket, not a file"}}) {
+        try {
+            LoadPictureFile(element, file);
+            ADD_FAILURE() << file << ": no error";
+        } catch (const tk::EFOpenError& error) {
+            EXPECT_EQ(error.Message(), "Cannot open file \"" + Full(file) + "\". " + reason);
+        }
+    }
+    EXPECT_LT(BytesRead() - before, 4096u);
+    EXPECT_EQ(element.Picture().cacheKey(), marker.cacheKey());
+    ::close(listening);
+}
+
+TEST_F(LoadPictureFileTest, SparseGiantsFailWithTheDecodersErrorReadingLittleOfThem)
+{
+    const std::uint64_t gigabyte = std::uint64_t(1) << 30;
+    // Zeros all through: no picture's signature.
+    WriteSparse("2GB.jpg", {}, 2 * gigabyte);
+    WriteSparse("2GB.png", {}, 2 * gigabyte);
+    // A real header, then 40 GB of nothing: libjpeg looks through the zeros for its next
+    // marker, libpng reads through a chunk it does not know to skip it. Neither reads further
+    // than a picture of that size could take.
+    WriteSparse("40GB.jpg", Bytes(SomeJpeg.begin(), SomeJpeg.begin() + 20), 40 * gigabyte); // SOI, JFIF
+    Bytes unknownChunk(SomePng.begin(), SomePng.begin() + 33); // signature, IHDR
+    unknownChunk.insert(unknownChunk.end(), {0x7f, 0xff, 0xff, 0xff, 't', 'e', 'S', 't'});
+    WriteSparse("40GB.png", unknownChunk, 40 * gigabyte);
+
+    const std::uint64_t before = BytesRead();
+    for (const auto& [file, text] :
+         {std::pair<std::string, std::string>{"2GB.jpg", JpegError(JERR_NO_SOI)},
+          {"2GB.png", InvalidHeader},
+          {"40GB.jpg", JpegError(JWRN_JPEG_EOF)},
+          {"40GB.png", "The PNG picture is damaged: the file goes on past any picture of its size"}}) {
+        try {
+            LoadPictureFile(element, file);
+            ADD_FAILURE() << file << ": no error";
+        } catch (const tk::Exception& error) {
+            EXPECT_EQ(error.Message(), text) << file;
+        }
+    }
+    EXPECT_LT(BytesRead() - before, std::uint64_t(64) << 20);
+    EXPECT_EQ(element.Picture().cacheKey(), marker.cacheKey());
+}
+
+TEST_F(LoadPictureFileTest, ALargeFileOfARealPictureLoadsWhole)
+{
+    // Noise at the highest quality: more bytes than any header may take, all of them needed.
+    QImage noise(3600, 3600, QImage::Format_RGB32);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            row[x] = 0xff000000u | (seed >> 8);
+        }
+    }
+    const Bytes jpeg = WriteJpeg(noise, {.progressive = true, .quality = 100});
+    ASSERT_GT(jpeg.size(), std::size_t(16) << 20);
+    WriteFile("noise.jpg", jpeg);
+    LoadPictureFile(element, "noise.jpg");
+    EXPECT_EQ(element.Picture().size(), QSize(3600, 3600));
+}
+
+TEST_F(LoadPictureFileTest, AWholePictureBeforeAGiantTailLoads)
+{
+    WriteSparse("tail.png", SomePng, std::uint64_t(40) << 30);
+    WriteSparse("tail.jpg", ProgressiveJpeg, std::uint64_t(40) << 30);
+    const std::uint64_t before = BytesRead();
+    LoadPictureFile(element, "tail.png");
+    EXPECT_EQ(element.Picture().size(), QSize(6, 6));
+    LoadPictureFile(element, "tail.jpg");
+    EXPECT_EQ(element.Picture().size(), QSize(64, 48));
+    EXPECT_LT(BytesRead() - before, std::uint64_t(1) << 20);
 }
 
 TEST_F(LoadPictureFileTest, AFileWithoutReadAccessCannotBeOpened)

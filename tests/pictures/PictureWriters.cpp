@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -77,9 +78,11 @@ Bytes PngRow(const QImage& picture, int y, const PngOptions& options,
 
 } // namespace
 
-Bytes WriteJpeg(const QImage& source, const JpegOptions& options)
+namespace {
+
+// Rows come from rowAt, one at a time, so a picture of any size can be written without being held.
+Bytes WriteJpegRows(int width, int height, const JpegOptions& options, const std::function<const QRgb*(int)>& rowAt)
 {
-    const QImage picture = source.convertToFormat(QImage::Format_RGB32);
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -87,8 +90,8 @@ Bytes WriteJpeg(const QImage& source, const JpegOptions& options)
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(picture.width());
-    info.image_height = JDIMENSION(picture.height());
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
     switch (options.colour) {
     case JpegOptions::Colour::YCbCr: info.input_components = 3; info.in_color_space = JCS_RGB; break;
     case JpegOptions::Colour::Grey: info.input_components = 1; info.in_color_space = JCS_GRAYSCALE; break;
@@ -118,10 +121,10 @@ Bytes WriteJpeg(const QImage& source, const JpegOptions& options)
         const unsigned char exif[] = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         jpeg_write_marker(&info, JPEG_APP0 + 1, exif, sizeof exif);
     }
-    Bytes row(std::size_t(picture.width()) * 4);
+    Bytes row(std::size_t(width) * 4);
     while (info.next_scanline < info.image_height) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(int(info.next_scanline)));
-        for (int x = 0; x < picture.width(); ++x) {
+        const QRgb* pixels = rowAt(int(info.next_scanline));
+        for (int x = 0; x < width; ++x) {
             const QRgb p = pixels[x];
             switch (options.colour) {
             case JpegOptions::Colour::YCbCr:
@@ -147,6 +150,22 @@ Bytes WriteJpeg(const QImage& source, const JpegOptions& options)
     Bytes bytes(buffer, buffer + size);
     std::free(buffer);
     return bytes;
+}
+
+} // namespace
+
+Bytes WriteJpeg(const QImage& source, const JpegOptions& options)
+{
+    const QImage picture = source.convertToFormat(QImage::Format_RGB32);
+    return WriteJpegRows(picture.width(), picture.height(), options, [&picture](int y) {
+        return reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    });
+}
+
+Bytes WriteFlatJpeg(int width, int height, QRgb colour, const JpegOptions& options)
+{
+    const std::vector<QRgb> row(std::size_t(width), colour);
+    return WriteJpegRows(width, height, options, [&row](int) { return row.data(); });
 }
 
 Bytes WritePng(const QImage& source, const PngOptions& options)

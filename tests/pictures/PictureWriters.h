@@ -24,6 +24,8 @@ struct JpegOptions {
 };
 
 Bytes WriteJpeg(const QImage& picture, const JpegOptions& options = {});
+// A picture of one colour, of any size: its rows are made as they are written.
+Bytes WriteFlatJpeg(int width, int height, QRgb colour, const JpegOptions& options = {});
 
 struct PngOptions {
     // libpng's PNG_COLOR_TYPE_* and a depth that goes with it.
