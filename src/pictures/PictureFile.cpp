@@ -28,12 +28,12 @@ std::string NotAFile(mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISFIFO(mode))
-        return "It is a named pipe, not a file";
+        return "It is a pipe, not a regular file";
     if (S_ISSOCK(mode))
-        return "It is a socket, not a file";
+        return "It is a socket, not a regular file";
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "It is a device, not a file";
-    return "It is not a file";
+        return "It is a device, not a regular file";
+    return "It is not a regular file";
 }
 
 } // namespace

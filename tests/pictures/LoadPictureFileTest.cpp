@@ -211,9 +211,9 @@ TEST_F(LoadPictureFileTest, WhatIsNoRegularFileIsRefusedAtOnceWithoutReadingIt)
     ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
 
     const std::uint64_t before = BytesRead();
-    for (const auto& [file, reason] : {std::pair<std::string, std::string>{"hero.png", "It is a named pipe, not a file"},
-                                       {"1.jpg", "It is a device, not a file"},
-                                       {"socket.png", "It is a socket, not a file"}}) {
+    for (const auto& [file, reason] : {std::pair<std::string, std::string>{"hero.png", "It is a pipe, not a regular file"},
+                                       {"1.jpg", "It is a device, not a regular file"},
+                                       {"socket.png", "It is a socket, not a regular file"}}) {
         try {
             LoadPictureFile(element, file);
             ADD_FAILURE() << file << ": no error";

@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "support/Latin2Locale.h"
 
 #include "pictures/BuiltinPictures.h"
 #include "pictures/LoadPictureFile.h"
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,8 +28,10 @@
 namespace {
 
 // A pipe or a giant has a sound's name: opening it must neither wait for a writer nor hand the
-// mixer a gigabyte of samples.
-enum class Damage { Missing, Empty, Truncated, Pipe, Giant };
+// mixer a gigabyte of samples. Pictures of each kind of step that opens one get a pipe too, and
+// a link to /dev/zero; the file made a 2 GB hole, or its first half followed by a hole up to
+// 40 GB; and the file missing on a Czech system whose locale is in ISO-8859-2.
+enum class Damage { Missing, Empty, Truncated, Pipe, Giant, DeviceLink, SparseZeros, SparseTail, MissingInLatin2 };
 
 const char* DamageName(Damage d)
 {
@@ -36,6 +41,10 @@ const char* DamageName(Damage d)
     case Damage::Truncated: return "Truncated";
     case Damage::Pipe: return "Pipe";
     case Damage::Giant: return "Giant";
+    case Damage::DeviceLink: return "DeviceLink";
+    case Damage::SparseZeros: return "SparseZeros";
+    case Damage::SparseTail: return "SparseTail";
+    case Damage::MissingInLatin2: return "MissingInLatin2";
     }
     return "";
 }
@@ -70,8 +79,9 @@ class DamagedAsset : public PlayFixture, public ::testing::WithParamInterface<Ca
 public:
     void Damage(const std::string& file, ::Damage damage)
     {
+        namespace fs = std::filesystem;
         const std::string path = assets.FullPath(file);
-        if (damage == ::Damage::Missing) {
+        if (damage == ::Damage::Missing || damage == ::Damage::MissingInLatin2) {
             assets.Remove(file);
             return;
         }
@@ -82,6 +92,17 @@ public:
         }
         if (damage == ::Damage::Giant) {
             WriteGiantWav(path);
+            return;
+        }
+        if (damage == ::Damage::DeviceLink) {
+            assets.Remove(file);
+            fs::create_symlink("/dev/zero", path);
+            return;
+        }
+        if (damage == ::Damage::SparseZeros || damage == ::Damage::SparseTail) {
+            const std::uintmax_t half = fs::file_size(path) / 2;
+            fs::resize_file(path, damage == ::Damage::SparseTail ? half : 0);
+            fs::resize_file(path, std::uintmax_t(damage == ::Damage::SparseTail ? 40 : 2) << 30);
             return;
         }
         std::ifstream in(path, std::ios::binary);
@@ -131,16 +152,27 @@ public:
             return {}; // a playable first half: see below
         }
         const bool jpeg = EndsWith(file, ".jpg");
+        const std::string cannotOpen = "Cannot open file \"" + assets.FullPath(file) + "\". ";
+        const std::string invalidPng = "The file being readed is not a valid \"Portable Network Graphics\" image "
+                                       "because it contains an invalid header. This file may be corruped, try "
+                                       "obtaining it again.";
         switch (damage) {
         case ::Damage::Missing:
-            return "Cannot open file \"" + assets.FullPath(file) + "\". No such file or directory.";
+            return cannotOpen + "No such file or directory.";
+        case ::Damage::MissingInLatin2:
+            return cannotOpen + Latin2Locale::NoSuchFile + ".";
+        case ::Damage::Pipe:
+            return cannotOpen + "It is a pipe, not a regular file.";
+        case ::Damage::DeviceLink:
+            return cannotOpen + "It is a device, not a regular file.";
         case ::Damage::Empty:
-            return jpeg ? "JPEG error #" + std::to_string(JERR_INPUT_EMPTY) + "."
-                        : "The file being readed is not a valid \"Portable Network Graphics\" image because it "
-                          "contains an invalid header. This file may be corruped, try obtaining it again.";
+        case ::Damage::SparseZeros:
+            return jpeg ? "JPEG error #" + std::to_string(damage == ::Damage::Empty ? JERR_INPUT_EMPTY : JERR_NO_SOI) + "."
+                        : invalidPng;
         case ::Damage::Truncated:
             return jpeg ? "JPEG error #" + std::to_string(JWRN_JPEG_EOF) + "." : "The PNG picture is damaged: ";
-        case ::Damage::Pipe:
+        case ::Damage::SparseTail:
+            return jpeg ? "JPEG error #" : "The PNG picture is damaged: ";
         case ::Damage::Giant:
             break; // made of sounds only
         }
@@ -367,6 +399,11 @@ const std::vector<Route>& Routes()
 
 std::vector<Case> Cases()
 {
+    // A picture of each step that opens one: a page, an answer picture in a chapter change
+    // (neither its first nor its last), the figure, a clock face at a tick, the end screen's.
+    const std::set<std::string> hostilePictures = {"image/encyklopedie/4.jpg", "image/hra/3B.png",
+                                                   "image/hero-left.png", "image/hodiny/hodiny-3.png",
+                                                   "image/hra/end-ko.jpg"};
     std::vector<Case> cases;
     for (const Route& route : Routes()) {
         for (const ::Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated})
@@ -375,6 +412,10 @@ std::vector<Case> Cases()
             cases.push_back({&route, Damage::Pipe});
         if (EndsWith(route.file, ".wav"))
             cases.push_back({&route, Damage::Giant});
+        if (hostilePictures.contains(route.file))
+            for (const ::Damage damage :
+                 {Damage::Pipe, Damage::DeviceLink, Damage::SparseZeros, Damage::SparseTail, Damage::MissingInLatin2})
+                cases.push_back({&route, damage});
     }
     return cases;
 }
@@ -413,6 +454,12 @@ TEST_P(DamagedAsset, FailsAtTheStepThatOpensItAndTheNextActionWorks)
     const Route& route = *GetParam().route;
     const ::Damage damage = GetParam().damage;
     const bool sound = route.file.rfind("sound/", 0) == 0;
+    std::optional<Latin2Locale> latin2;
+    if (damage == ::Damage::MissingInLatin2) {
+        latin2.emplace();
+        if (!latin2->Skipped().empty())
+            GTEST_SKIP() << latin2->Skipped();
+    }
     Damage(route.file, damage);
 
     StartProgram();
@@ -426,7 +473,7 @@ TEST_P(DamagedAsset, FailsAtTheStepThatOpensItAndTheNextActionWorks)
     ASSERT_EQ(errors.shown.size(), 1u);
     EXPECT_EQ(errors.shown[0].caption, "Lagunov");
     const std::string expected = ExpectedText(route.file, damage);
-    if (!sound && damage == ::Damage::Truncated && EndsWith(route.file, ".png"))
+    if (!sound && ((damage == ::Damage::Truncated && EndsWith(route.file, ".png")) || damage == ::Damage::SparseTail))
         EXPECT_EQ(errors.shown[0].text.rfind(expected, 0), 0u) << errors.shown[0].text;
     else
         EXPECT_EQ(errors.shown[0].text, expected);

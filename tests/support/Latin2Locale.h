@@ -17,24 +17,11 @@ class Latin2Locale {
 public:
     Latin2Locale()
     {
-        namespace fs = std::filesystem;
         previous = std::setlocale(LC_ALL, nullptr);
-        if (!fs::exists("/usr/share/i18n/locales/cs_CZ") || !fs::exists("/usr/share/i18n/charmaps/ISO-8859-2.gz")) {
-            why = "the locale sources are missing (Debian package locales)";
+        why = Compiled().why;
+        if (!why.empty())
             return;
-        }
-        if (!fs::exists("/usr/share/locale/cs/LC_MESSAGES/libc.mo")) {
-            why = "the C library's Czech messages are missing (Debian package libc-l10n)";
-            return;
-        }
-        char name[] = "/tmp/lagunov-locale-XXXXXX";
-        folder = ::mkdtemp(name);
-        const std::string command = "localedef -i cs_CZ -f ISO-8859-2 " + (folder / Name).string() + " 2>/dev/null";
-        if (std::system(command.c_str()) != 0 || !fs::exists(folder / Name)) {
-            why = "localedef could not compile cs_CZ.ISO-8859-2";
-            return;
-        }
-        ::setenv("LOCPATH", folder.c_str(), 1);
+        ::setenv("LOCPATH", Compiled().folder.c_str(), 1);
         if (!std::setlocale(LC_ALL, Name))
             why = "the compiled locale cs_CZ.ISO-8859-2 does not load";
     }
@@ -42,8 +29,6 @@ public:
     {
         std::setlocale(LC_ALL, previous.c_str());
         ::unsetenv("LOCPATH");
-        if (!folder.empty())
-            std::filesystem::remove_all(folder);
     }
     Latin2Locale(const Latin2Locale&) = delete;
     Latin2Locale& operator=(const Latin2Locale&) = delete;
@@ -56,7 +41,40 @@ public:
     static constexpr const char* NoSuchFile = "Adresář nebo soubor neexistuje";
 
 private:
+    // Compiled once for the test program, removed when it ends.
+    struct Compilation {
+        std::filesystem::path folder;
+        std::string why;
+        Compilation()
+        {
+            namespace fs = std::filesystem;
+            if (!fs::exists("/usr/share/i18n/locales/cs_CZ") || !fs::exists("/usr/share/i18n/charmaps/ISO-8859-2.gz")) {
+                why = "the locale sources are missing (Debian package locales)";
+                return;
+            }
+            if (!fs::exists("/usr/share/locale/cs/LC_MESSAGES/libc.mo")) {
+                why = "the C library's Czech messages are missing (Debian package libc-l10n)";
+                return;
+            }
+            char name[] = "/tmp/lagunov-locale-XXXXXX";
+            folder = ::mkdtemp(name);
+            const std::string command =
+                "localedef -i cs_CZ -f ISO-8859-2 " + (folder / Name).string() + " >/dev/null 2>&1";
+            if (std::system(command.c_str()) != 0 || !fs::exists(folder / Name))
+                why = "localedef could not compile cs_CZ.ISO-8859-2";
+        }
+        ~Compilation()
+        {
+            if (!folder.empty())
+                std::filesystem::remove_all(folder);
+        }
+    };
+    static const Compilation& Compiled()
+    {
+        static const Compilation compilation;
+        return compilation;
+    }
+
     std::string previous;
-    std::filesystem::path folder;
     std::string why;
 };
