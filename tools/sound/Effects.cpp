@@ -111,8 +111,8 @@ void AddBrass(Signal& s, double at, double length, double note, double level)
     const std::size_t count = Samples(length + 0.25);
     if (s.size() < start + count)
         s.resize(start + count, 0.0);
-    Biquad bell1 = Biquad::LowPass(2800.0, 0.6);
-    Biquad bell2 = Biquad::LowPass(3400.0, 0.7);
+    Biquad bell1 = Biquad::LowPass(4200.0, 0.6);
+    Biquad bell2 = Biquad::LowPass(5200.0, 0.7);
     Biquad formant = Biquad::BandPass(1200.0, 1.1);
     double phase = 0.0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -228,7 +228,7 @@ Signal Cartoon()
         const double twang = std::sin(16.0 * phase + 1.6 * std::sin(phase)) * Strike(t, 0.006, 0.7);
         // The body is squeezed a little at its top, as an overdriven spring would be.
         const double body = SoftCeiling(0.7 * f.low + 0.6 * f.band, 0.6, 0.9);
-        s[i] = body * Strike(t, 0.012, 0.8) + 0.6 * twang;
+        s[i] = body * Strike(t, 0.012, 0.8) + 0.4 * twang;
     }
     return Finish(WithRoom(std::move(s), length, 0.2, 0.5, 0.25), 0.12, EffectLufs, "cartoon");
 }
