@@ -5,6 +5,7 @@
 #include "encyclopedia/EncyMenuUnit.h"
 #include "journey/StartGameUnit.h"
 #include "toolkit/Image.h"
+#include "toolkit/KeyPress.h"
 
 TMenuForm* MenuForm = nullptr;
 
@@ -16,8 +17,11 @@ TMenuForm::TMenuForm()
     BgImage = AddBackground(*Panel1, "menu-background.jpg", true);
     Image1 = AddButton(*Panel1, {186, 530, 150, 150}, "menu-journey-button.png", true);
     Image1->OnClick = [this] { Image1Click(); };
+    Image1->setAccessibleName(QString::fromUtf8("Tvé putování"));
+    tk::PressOnKey(*Image1, Qt::Key_Return);
     Image2 = AddButton(*Panel1, {690, 530, 150, 150}, "menu-encyclopedia-button.png", true);
     Image2->OnClick = [this] { Image2Click(); };
+    Image2->setAccessibleName(QStringLiteral("Encyklopedie"));
 }
 
 void TMenuForm::FormCreate()

@@ -8,6 +8,7 @@
 #include "journey/EndGameUnit.h"
 #include "journey/GameUnit.h"
 #include "journey/StartGameUnit.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
 
 namespace {
@@ -30,6 +31,7 @@ Program::Program(Services& services, const StartOptions& options)
     : options(options)
 {
     tk::Application().Title = "Lagunov";
+    tk::InstallAccessibility();
     mainForm = CreateForm(MainForm, services, options);
     menuForm = CreateForm(MenuForm);
     startGameForm = CreateForm(StartGameForm);

@@ -4,6 +4,7 @@
 #include "app/ScreenLayout.h"
 #include "encyclopedia/EncyMenuUnit.h"
 #include "toolkit/Image.h"
+#include "toolkit/KeyPress.h"
 
 TEncyDetailForm* EncyDetailForm = nullptr;
 
@@ -15,6 +16,8 @@ TEncyDetailForm::TEncyDetailForm()
     BGImage = AddBackground(*Panel1, "ency-detail-background.jpg", false);
     Image1 = AddButton(*Panel1, {904, 616, 73, 73}, nullptr, false);
     Image1->OnClick = [this] { Image1Click(); };
+    Image1->setAccessibleName(QString::fromUtf8("Zpět"));
+    tk::PressOnKey(*Image1, Qt::Key_Escape);
 }
 
 void TEncyDetailForm::Image1Click()

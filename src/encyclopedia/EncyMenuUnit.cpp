@@ -6,6 +6,7 @@
 #include "encyclopedia/EncyDetailUnit.h"
 #include "pictures/LoadPictureFile.h"
 #include "toolkit/Image.h"
+#include "toolkit/KeyPress.h"
 #include "toolkit/Panel.h"
 
 #include <string>
@@ -29,6 +30,12 @@ constexpr std::array<QRect, 11> HotSpots = {{
     {896, 608, 73, 81},
 }};
 
+// The topics as their buttons are labelled, for screen readers.
+constexpr std::array<const char*, 10> Topics = {
+    "Maják", "Kopulovitá střecha", "Skalní město", "Hvězdárna", "Mapa",
+    "Dalekohled", "Sluneční soustava", "Skafandr", "Lidská kostra", "Modrá planeta",
+};
+
 } // namespace
 
 TEncyMenuForm::TEncyMenuForm()
@@ -39,9 +46,15 @@ TEncyMenuForm::TEncyMenuForm()
     BGImage = AddBackground(*Panel1, "ency-menu-background.jpg", false);
     for (std::size_t i = 0; i < Images.size(); ++i)
         Images[i] = AddButton(*Panel1, HotSpots[i], nullptr, false);
-    for (std::size_t i = 0; i < 10; ++i)
+    for (std::size_t i = 0; i < 10; ++i) {
         Images[i]->OnClick = [this, i] { Image1Click(Images[i]); };
+        Images[i]->setAccessibleName(QString::fromUtf8(Topics[i]));
+        // Keys 1 to 9, and 0 for the tenth.
+        tk::PressOnKey(*Images[i], i < 9 ? Qt::Key_1 + static_cast<int>(i) : Qt::Key_0);
+    }
     Images[10]->OnClick = [this] { Image11Click(); };
+    Images[10]->setAccessibleName(QString::fromUtf8("Zpět"));
+    tk::PressOnKey(*Images[10], Qt::Key_Escape);
 }
 
 void TEncyMenuForm::Image1Click(const tk::TImage* Sender)

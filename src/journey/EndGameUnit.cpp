@@ -11,6 +11,7 @@
 #include "pictures/LoadPictureFile.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
+#include "toolkit/KeyPress.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 
@@ -32,8 +33,12 @@ TEndGameForm::TEndGameForm(Services& services)
     BGImage = AddBackground(*Panel1, "end-background.jpg", true);
     Image1 = AddButton(*Panel1, {176, 544, 150, 150}, "end-again-button.png", false);
     Image1->OnClick = [this] { Image1Click(); };
+    Image1->setAccessibleName(QString::fromUtf8("Hrát znovu"));
+    tk::PressOnKey(*Image1, Qt::Key_Return);
     Image2 = AddButton(*Panel1, {696, 544, 150, 150}, "end-menu-button.png", false);
     Image2->OnClick = [this] { Image2Click(); };
+    Image2->setAccessibleName(QStringLiteral("Menu"));
+    tk::PressOnKey(*Image2, Qt::Key_Escape);
     Label1 = new tk::TLabel(Panel1, 48, 40, tk::HeavyFont(37), Qt::black);
     Label1->SetCaption(QString::fromUtf8("Tvé putování"));
     Label2 = new tk::TLabel(Panel1, 48, 88, tk::HeavyFont(37), Qt::black);

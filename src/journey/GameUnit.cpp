@@ -10,6 +10,7 @@
 #include "pictures/LoadPictureFile.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
+#include "toolkit/KeyPress.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 
@@ -28,12 +29,20 @@ TGameForm::TGameForm(Services& services)
     ClockImage = AddPicture(*Panel1, {896, 48, 105, 137}, "game-clock.png", false);
     ImageA = AddButton(*Panel1, {112, 408, 265, 289}, "game-answer-a.png", false);
     ImageA->OnClick = [this] { ImageAClick(); };
+    ImageA->setAccessibleName(QString::fromUtf8("Levý obrázek"));
+    tk::PressOnKey(*ImageA, Qt::Key_1);
     ImageB = AddButton(*Panel1, {376, 408, 265, 289}, "game-answer-b.png", false);
     ImageB->OnClick = [this] { ImageBClick(); };
+    ImageB->setAccessibleName(QString::fromUtf8("Prostřední obrázek"));
+    tk::PressOnKey(*ImageB, Qt::Key_2);
     ImageC = AddButton(*Panel1, {640, 408, 265, 289}, "game-answer-c.png", false);
     ImageC->OnClick = [this] { ImageCClick(); };
+    ImageC->setAccessibleName(QString::fromUtf8("Pravý obrázek"));
+    tk::PressOnKey(*ImageC, Qt::Key_3);
     Image1 = AddButton(*Panel1, {912, 608, 73, 73}, "game-end-button.png", false);
     Image1->OnClick = [this] { Image1Click(); };
+    Image1->setAccessibleName(QStringLiteral("Konec hry"));
+    tk::PressOnKey(*Image1, Qt::Key_Escape);
     Label1 = new tk::TLabel(Panel1, 128, 384, tk::HeavyFont(27), Qt::white);
     Label1->SetCaption(QStringLiteral("Label1"));
     HeroImage = AddPicture(*Panel1, {456, 112, 97, 209}, "game-hero.png", false);

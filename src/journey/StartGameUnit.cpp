@@ -6,6 +6,7 @@
 #include "journey/GameUnit.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
+#include "toolkit/KeyPress.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 
@@ -37,8 +38,12 @@ TStartGameForm::TStartGameForm()
     BGImage = AddBackground(*Panel1, "start-background.jpg", true);
     Image1 = AddButton(*Panel1, {433, 537, 150, 150}, "start-button.png", false);
     Image1->OnClick = [this] { Image1Click(); };
+    Image1->setAccessibleName(QStringLiteral("Start"));
+    tk::PressOnKey(*Image1, Qt::Key_Return);
     Image2 = AddButton(*Panel1, {904, 576, 73, 73}, "start-back-button.png", false);
     Image2->OnClick = [this] { Image2Click(); };
+    Image2->setAccessibleName(QString::fromUtf8("Zpět"));
+    tk::PressOnKey(*Image2, Qt::Key_Escape);
     for (std::size_t i = 0; i < Instructions.size(); ++i) {
         Labels[i] = new tk::TLabel(Panel1, 40, Instructions[i].top, tk::HeavyFont(16), Qt::white);
         Labels[i]->SetCaption(QString::fromUtf8(Instructions[i].text));

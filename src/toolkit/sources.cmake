@@ -4,10 +4,13 @@ list(APPEND LAGUNOV_RULES_SOURCES
   src/toolkit/Timer.cpp
 )
 list(APPEND LAGUNOV_SOURCES
+  src/toolkit/Accessibility.cpp
   src/toolkit/Align.cpp
   src/toolkit/Control.cpp
   src/toolkit/Form.cpp
+  src/toolkit/FrontScreen.cpp
   src/toolkit/Fonts.cpp
+  src/toolkit/KeyPress.cpp
   src/toolkit/Label.cpp
   src/toolkit/MenuItem.cpp
   src/toolkit/MessageBoxReport.cpp

@@ -3,6 +3,8 @@ lagunov_add_tests(app_tests
   app/MovesTest.cpp
   app/MenuBarTest.cpp
   app/CreditDialogTest.cpp
+  app/KeyboardPlayTest.cpp
+  app/AccessibilityTest.cpp
   app/EffectsTest.cpp
   app/MutedStartTest.cpp
   app/CommandLineTest.cpp
