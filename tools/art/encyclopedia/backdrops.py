@@ -91,6 +91,21 @@ def space(d, cx, cy, r):
                     f'{cx + r * 0.62:.1f} {cy - r * 0.5:.1f})"')]
 
 
+def chalkboard(d, cx, cy, r):
+    """A school board with chalk doodles of a bone and a heart, and a shelf with chalk."""
+    chalk = ' stroke="#f4fbff" stroke-width="4" stroke-linecap="round" stroke-linejoin="round" stroke-opacity="0.75"'
+    bx, by = cx - r * 0.55, cy - r * 0.45
+    hx, hy = cx + r * 0.55, cy - r * 0.5
+    return [rect(cx - r, cy - r, 2 * r, 2 * r, d.radial([(0, '#3f8f6a'), (1, '#1f5b4a')], 0.4, 0.35, 0.8)),
+            path(f'M{bx - 24:.1f},{by + 10:.1f} L{bx + 24:.1f},{by - 10:.1f} M{bx - 30:.1f},{by + 4:.1f} '
+                 f'a6,6 0 1 0 6,14 M{bx + 30:.1f},{by - 4:.1f} a6,6 0 1 0 -6,-14', 'none', 0, chalk),
+            path(f'M{hx:.1f},{hy + 16:.1f} C{hx - 26:.1f},{hy - 2:.1f} {hx - 12:.1f},{hy - 22:.1f} {hx:.1f},{hy - 8:.1f} '
+                 f'C{hx + 12:.1f},{hy - 22:.1f} {hx + 26:.1f},{hy - 2:.1f} {hx:.1f},{hy + 16:.1f} Z', 'none', 0, chalk),
+            rect(cx - r, cy + r * 0.72, 2 * r, r, d.vertical('#c98a55', '#8c5a2b')),
+            rect(cx - r * 0.3, cy + r * 0.66, r * 0.18, r * 0.06, '#ffffff', 2, 3),
+            rect(cx + r * 0.1, cy + r * 0.66, r * 0.12, r * 0.06, '#ffd6e7', 2, 3)]
+
+
 def disc(d, kind, cx, cy, r):
     """The scene kind clipped to a disc of radius r, outlined."""
     clip = d.clip(circle(cx, cy, r, '#000'))

@@ -206,12 +206,16 @@ def milk_and_bone(d):
         path('M70,60 L170,60 L160,280 L80,280 Z', d.across('#e8f6ff', '#b9d6ee'), SW),
         path('M74,110 Q120,100 166,110 L160,278 L80,278 Z', d.across('#ffffff', '#e6edf3'), SW * 0.7),
         line(92, 120, 96, 260, '#ffffff', 8),
+        ellipse(290, 282, 80, 6, '#2b1d3a', extra=' opacity="0.15"'),
+        # the bone lies on the table beside the glass
+        '<g transform="translate(290 258) rotate(38.7) translate(-282 -157)">',
         path('M230,200 L330,120', 'none', 0, f' stroke="{INK}" stroke-width="30" stroke-linecap="round"'),
         path('M230,200 L330,120', 'none', 0, ' stroke="#fbf6e9" stroke-width="24" stroke-linecap="round"'),
         circle(218, 196, 18, d.shade('#fffdf6', '#ddd3bd'), SW), circle(230, 214, 18, d.shade('#fffdf6', '#ddd3bd'), SW),
         circle(330, 104, 18, d.shade('#fffdf6', '#ddd3bd'), SW), circle(346, 118, 18, d.shade('#fffdf6', '#ddd3bd'), SW),
         path('M232,196 L328,118', 'none', 0, ' stroke="#fbf6e9" stroke-width="22" stroke-linecap="round"'),
         path('M246,176 L310,126', 'none', 0, ' stroke="#ffffff" stroke-width="5" stroke-linecap="round"'),
+        '</g>',
     ]
 
 

@@ -122,7 +122,7 @@ EXTRAS_BOX = (478, 392, 400, 300)
 PICTURE_SIZE = [470, 400, 400, 400, 400, 400, 400, 400, 440, 400]
 # The scene behind each page's large picture; None where the picture brings its own.
 BACKDROPS = [backdrops.seaside, backdrops.park, backdrops.forest, None, backdrops.park,
-             backdrops.night, None, backdrops.space, None, backdrops.space]
+             backdrops.night, None, backdrops.space, backdrops.chalkboard, backdrops.space]
 
 
 def check_lines(number, lines):
