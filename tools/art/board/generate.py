@@ -190,8 +190,11 @@ def defs():
         vertical("sand", [(0, "#fae3ab"), (1, "#f6d58e")], 0, 150),
         body.defs(),
         radial("glow", [(0, "#e8f6ff", 0.35), (1, "#e8f6ff", 0)], cx=0.5, cy=0.5, r=0.5),
-        '<filter id="foam" x="-0.1" y="-0.2" width="1.2" height="1.4"><feGaussianBlur stdDeviation="7"/></filter>',
-        '<filter id="round" x="-0.1" y="-0.2" width="1.2" height="1.4"><feGaussianBlur stdDeviation="5"/>'
+        # both filters work over the whole board, so nothing they blur is cut off at a box edge
+        f'<filter id="foam" filterUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{H}">'
+        '<feGaussianBlur stdDeviation="7"/></filter>',
+        f'<filter id="round" filterUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{H}">'
+        '<feGaussianBlur stdDeviation="5"/>'
         '<feComponentTransfer><feFuncA type="linear" slope="8" intercept="-3.5"/></feComponentTransfer></filter>',
         radial("rock", [(0, "#a8978a"), (0.55, "#8d7b68"), (1, "#5e5145")], cx=0.35, cy=0.3, r=0.8),
         radial("bush", [(0, "#5aa964"), (0.55, "#3f8f4a"), (1, "#2e6b37")], cx=0.35, cy=0.3, r=0.8),
