@@ -119,7 +119,7 @@ LINE_CHARS = (45, 60)
 SPLIT_X = 462
 EXTRAS_BOX = (478, 392, 400, 300)
 # The tall lighthouse and skeleton may be drawn larger than the rest.
-PICTURE_SIZE = [470, 400, 400, 400, 400, 400, 400, 400, 440, 400]
+PICTURE_SIZE = [470, 400, 400, 400, 400, 400, 400, 400, 440, 330]
 # The scene behind each page's large picture; None where the picture brings its own.
 BACKDROPS = [backdrops.seaside, backdrops.park, backdrops.forest, None, backdrops.park,
              backdrops.night, None, backdrops.space, backdrops.chalkboard, backdrops.space]
@@ -187,7 +187,7 @@ def scene(d, number, cx, cy, size, head_bottom):
     kind = BACKDROPS[number - 1]
     if kind is None:
         return k.circle(cx, cy, size * 0.52, d.glow(PAGES[number - 1][2], 0.9))
-    r = min(size / 2, (SPLIT_X - 34) / 2, cy - head_bottom - 8)
+    r = min((SPLIT_X - 34) / 2, cy - head_bottom - 8)
     return backdrops.disc(d, kind, cx, cy, r)
 
 
