@@ -36,7 +36,7 @@ BUTTONS = [
     ("start-button", 150, 150, LEMON, ["START"], pictograms.play, PICTOGRAM),
     ("start-back-button", 71, 71, PINK_RED, ["ZPĚT"], pictograms.back, PICTOGRAM),
     ("game-end-button", 72, 71, GOLD, ["KONEC", "HRY"], pictograms.door, PICTOGRAM),
-    ("end-again-button", 150, 150, GREEN, ["HRÁT", "ZNOVU"], pictograms.again, PICTOGRAM),
+    ("end-again-button", 150, 150, GREEN, ["HRÁT", "ZNOVU"], pictograms.again, SMALL_PICTOGRAM),
     ("end-menu-button", 150, 150, PEACH, ["MENU"], pictograms.home, PICTOGRAM),
 ]
 

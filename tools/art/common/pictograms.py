@@ -25,7 +25,7 @@ def back(ink, pale):
 
 
 def again(ink, pale):
-    r, start, end = 0.64, -50, 235      # degrees, clockwise on screen, the gap at the top
+    r, start, end = 0.74, -50, 235      # degrees, clockwise on screen, the gap at the top
     sx, sy = r * math.cos(math.radians(start)), r * math.sin(math.radians(start))
     ex, ey = r * math.cos(math.radians(end)), r * math.sin(math.radians(end))
     tx, ty = -math.sin(math.radians(end)), math.cos(math.radians(end))   # direction of travel
