@@ -103,7 +103,7 @@ def ch3_a(doc):
     out += l.flower(160, 226, 2.0, '#ff8fb1')
     out += f.fairy(doc, 160, 148, 56)
     out += l.sparkles([(132, 124, 5), (190, 130, 6), (176, 100, 4), (140, 172, 4)])
-    out += boy(doc, 62, 250, 108)
+    out += boy(doc, 80, 250, 108)
     return out
 
 

@@ -48,7 +48,7 @@ def ch6_b(doc):
 
 def rock_ground(doc, y, night=False):
     light, dark = ('#d9c6a5', '#a08a6a') if not night else ('#6b5e58', '#3f3632')
-    return l.hill(doc, y + 3, 3, light, dark, phase=1.4)
+    return l.hill(doc, y + 3, 7, light, dark, phase=1.4)
 
 
 def ch6_c(doc):
@@ -89,7 +89,7 @@ def ch7_b(doc):
 def ch7_c(doc):
     out = l.sky(doc, 'sunset') + l.sun(doc, 196, 40, 14, '#e63946')
     out += b.mountain_of_time(doc, 110, 200, 200, 170)
-    out += l.hill(doc, 206, 6, '#c7a77a', '#8d7b68', phase=0.3)
+    out += l.hill(doc, 206, 11, '#c7a77a', '#8d7b68', phase=0.3)
     out += l.bush(doc, 30, 246, 1.0) + l.bush(doc, 206, 250, 0.9)
     out += boy(doc, 172, 252, 96, facing='left')
     return out
@@ -207,7 +207,7 @@ def ch9_c(doc):
     out = l.sky(doc, 'sunset') + l.sun(doc, 190, 60, 18, '#e63946') + l.cloud(doc, 50, 50, 0.7)
     out += way_home(doc, 'sunset')
     out += p.signpost(doc, 190, 200, 0.7)
-    out += boy(doc, 116, 252, 104, holding=p.bundle(doc))
+    out += boy(doc, 82, 252, 104, holding=p.bundle(doc))
     return out
 
 
