@@ -1,5 +1,6 @@
 #include "audio/SdlSounds.h"
 
+#include "audio/MixerDevice.h"
 #include "audio/PlayState.h"
 
 #include <algorithm>
@@ -93,8 +94,8 @@ void SDLCALL WatchMusicWrap(int, void*, int, void*)
 
 class ChunkSound : public AudioSound {
 public:
-    ChunkSound(Mix_Chunk* chunk, std::shared_ptr<ChannelPool> channels)
-        : chunk(chunk), channels(std::move(channels)), channel(this->channels->Acquire())
+    ChunkSound(Mix_Chunk* chunk, std::shared_ptr<ChannelPool> channels, std::shared_ptr<MixerDevice> device)
+        : chunk(chunk), channels(std::move(channels)), channel(this->channels->Acquire()), device(std::move(device))
     {
         int frequency = 0;
         int channelCount = 0;
@@ -118,6 +119,7 @@ public:
 
     bool Play(std::function<void()> ended) override
     {
+        device->BeforePlay();
         Stop();
         const Uint32 offset = Uint32(state->PositionMs() * framesPerSecond / 1000) * Uint32(frameBytes);
         if (offset >= chunk->alen) {
@@ -159,6 +161,7 @@ private:
     Mix_Chunk* tail = nullptr; // the part from the position on, played in place
     std::shared_ptr<ChannelPool> channels;
     const int channel;
+    std::shared_ptr<MixerDevice> device;
     int frameBytes = 4;
     int framesPerSecond = 44100;
     std::shared_ptr<PlayState> state;
@@ -166,8 +169,8 @@ private:
 
 class MusicSound : public AudioSound {
 public:
-    MusicSound(Mix_Music* music, std::int64_t lengthMs)
-        : music(music), state(std::make_shared<PlayState>(lengthMs))
+    MusicSound(Mix_Music* music, std::int64_t lengthMs, std::shared_ptr<MixerDevice> device)
+        : music(music), state(std::make_shared<PlayState>(lengthMs)), device(std::move(device))
     {
     }
 
@@ -188,6 +191,8 @@ public:
 
     bool Play(std::function<void()> ended) override
     {
+        // A device opened anew halts the stream, and with it any coasting round.
+        device->BeforePlay();
         std::shared_ptr<PlayState> previous;
         {
             std::lock_guard lock(routeMutex);
@@ -255,6 +260,7 @@ public:
 private:
     Mix_Music* const music;
     std::shared_ptr<PlayState> state;
+    std::shared_ptr<MixerDevice> device;
 };
 
 } // namespace
@@ -274,20 +280,32 @@ int ChannelPool::Acquire()
     return channel;
 }
 
+void ChannelPool::Reserve()
+{
+    std::lock_guard lock(mutex);
+    if (used.empty())
+        return;
+    Mix_AllocateChannels(int(used.size()));
+    Mix_ReserveChannels(int(used.size()));
+    for (int channel = 0; channel < int(used.size()); ++channel)
+        Mix_Volume(channel, volume);
+}
+
 void ChannelPool::Release(int channel)
 {
     std::lock_guard lock(mutex);
     used[std::size_t(channel)] = false;
 }
 
-std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, std::shared_ptr<ChannelPool> channels)
+std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, std::shared_ptr<ChannelPool> channels,
+                                           std::shared_ptr<MixerDevice> device)
 {
-    return std::make_unique<ChunkSound>(chunk, std::move(channels));
+    return std::make_unique<ChunkSound>(chunk, std::move(channels), std::move(device));
 }
 
-std::unique_ptr<AudioSound> MakeMusicSound(Mix_Music* music, std::int64_t lengthMs)
+std::unique_ptr<AudioSound> MakeMusicSound(Mix_Music* music, std::int64_t lengthMs, std::shared_ptr<MixerDevice> device)
 {
-    return std::make_unique<MusicSound>(music, lengthMs);
+    return std::make_unique<MusicSound>(music, lengthMs, std::move(device));
 }
 
 void InstallEndReports()

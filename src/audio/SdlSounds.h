@@ -17,6 +17,8 @@ public:
     explicit ChannelPool(int volume) : volume(volume) {}
     int Acquire();
     void Release(int channel);
+    // Claims the channels handed out so far again, on a mixer opened anew.
+    void Reserve();
 
 private:
     std::mutex mutex;
@@ -24,9 +26,12 @@ private:
     const int volume;
 };
 
-// Both take ownership of what they are given.
-std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, std::shared_ptr<ChannelPool> channels);
-std::unique_ptr<AudioSound> MakeMusicSound(Mix_Music* music, std::int64_t lengthMs);
+class MixerDevice;
+
+// Both take ownership of the chunk or the music; every play first lets the device come back.
+std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, std::shared_ptr<ChannelPool> channels,
+                                           std::shared_ptr<MixerDevice> device);
+std::unique_ptr<AudioSound> MakeMusicSound(Mix_Music* music, std::int64_t lengthMs, std::shared_ptr<MixerDevice> device);
 
 // Points SDL_mixer's end callbacks at the sounds; while the mixer is open.
 void InstallEndReports();

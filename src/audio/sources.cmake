@@ -2,6 +2,7 @@
 list(APPEND LAGUNOV_SOURCES
   src/audio/EndTimer.cpp
   src/audio/MediaPlayer.cpp
+  src/audio/MixerDevice.cpp
   src/audio/Mp3Frames.cpp
   src/audio/PlayEffect.cpp
   src/audio/PlayState.cpp

@@ -477,4 +477,40 @@ TEST(RealSoundServer, APlayIsHeardInTheServersSink)
     EXPECT_GT(loud, 44100 * 2 * 3 / 10 / 2) << heard.size() << " samples recorded";
 }
 
+TEST(RealSoundServer, ASoundServerThatDiesLeavesTheLoopGoingAndIsPlayedToOnceItIsBack)
+{
+    PulseDaemon server;
+    if (!server.Usable())
+        GTEST_SKIP() << "pulseaudio is not installed";
+    TestSounds sounds;
+    const std::string music = sounds.SineMp3("loop.mp3", 400);
+    if (music.empty())
+        GTEST_SKIP() << "lame is not installed";
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    ASSERT_EQ(backend.Driver(), "pulseaudio");
+    LoopingMusic loop(backend, dispatcher, 1000);
+    loop.Start(music);
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return loop.ends >= 1; }, 5s));
+
+    ASSERT_EQ(server.Kill(), "ok");
+    // Without a device the piece goes on ending on time, each end restarting it.
+    const int beforeLoss = loop.ends;
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return loop.ends >= beforeLoss + 4; }, 4s));
+    EXPECT_TRUE(std::all_of(loop.notices.begin(), loop.notices.end(), [](auto v) { return v == nvSuccessful; }));
+
+    ASSERT_EQ(server.Start(), "ok");
+    const std::string recording = sounds.Path("back.wav");
+    ASSERT_EQ(server.Record(recording), "ok");
+    // The next plays after the server is back open the device again (tried every few seconds).
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return backend.Driver() == "pulseaudio" && loop.ends >= beforeLoss + 14; }, 8s))
+        << backend.Driver();
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return loop.ends >= beforeLoss + 17; }, 3s));
+    ASSERT_EQ(server.EndRecord(), "ok");
+    const std::vector<Sint16> heard = ReadRecording(recording);
+    const auto loud = std::count_if(heard.begin(), heard.end(), [](Sint16 s) { return std::abs(s) > 4000; });
+    EXPECT_GT(loud, 44100 / 2) << heard.size() << " samples recorded";
+    EXPECT_TRUE(std::all_of(loop.notices.begin(), loop.notices.end(), [](auto v) { return v == nvSuccessful; }));
+}
+
 } // namespace
