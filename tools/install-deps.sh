@@ -13,8 +13,8 @@ assets=(librsvg2-bin libjpeg-turbo-progs sox libsox-fmt-mp3 lame imagemagick pyt
         googletest libgtest-dev)
 bench=(libbenchmark-dev x11-utils xvfb xdotool libx11-dev python3)
 fuzz=(clang libclang-rt-dev)
-# A window manager for the real-window tests that need one.
-test+=(openbox dbus-daemon)
+# A window manager, a session bus and AT-SPI for the real-window tests that need them.
+test+=(openbox dbus-daemon python3-pyatspi at-spi2-core)
 
 sets=("$@")
 [ ${#sets[@]} -eq 0 ] && sets=(build test)

@@ -1,4 +1,5 @@
-"""The journey road, played with the mouse: a won journey, play again, a lost one, back to the menu."""
+"""The journey road, played with the mouse: a won journey, play again, a lost one, back to the
+menu; and a won journey played by keys alone."""
 
 import unittest
 
@@ -41,6 +42,20 @@ class JourneyRoad(LagunovTestCase):
         self.assert_not_showing(self.looks.end(won=True))
 
         self.click(screens.END_MENU)
+        self.wait_for(self.looks.menu())
+
+    def test_won_journey_by_keys_alone(self):
+        self.wait_for(self.looks.menu())
+        self.x.key("Return")
+        self.wait_for(self.looks.start())
+        self.x.key("Return")
+        for chapter in range(1, 11):
+            self.wait_for(self.looks.game(chapter))
+            self.x.key(str(screens.CORRECT_ANSWERS[chapter - 1]))
+        self.wait_for(self.looks.end(won=True))
+        self.x.key("Return")
+        self.wait_for(self.looks.start())
+        self.x.key("Escape")
         self.wait_for(self.looks.menu())
 
     def test_start_screen_back_button_returns_to_menu(self):

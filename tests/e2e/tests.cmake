@@ -32,6 +32,7 @@ lagunov_add_e2e_tests(test_menu_bar
   Quit.test_konec_ends_the_program_with_status_zero)
 lagunov_add_e2e_tests(test_journey
   JourneyRoad.test_won_journey_then_lost_journey_then_menu
+  JourneyRoad.test_won_journey_by_keys_alone
   JourneyRoad.test_start_screen_back_button_returns_to_menu
   JourneyRoad.test_end_game_button_leaves_and_next_start_begins_at_chapter_one)
 lagunov_add_e2e_tests(test_encyclopedia
@@ -56,3 +57,14 @@ lagunov_add_e2e_tests(test_install
   InstalledLauncher)
 lagunov_add_e2e_tests(test_package
   DebianPackage)
+
+# The program as a screen reader sees it, through AT-SPI: with the system's Python, which has
+# pyatspi, on a session bus of the test's own.
+find_program(LAGUNOV_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(LAGUNOV_DBUS_RUN_SESSION dbus-run-session)
+add_test(NAME e2e.accessibility.ScreenReader
+  COMMAND ${LAGUNOV_DBUS_RUN_SESSION} -- ${LAGUNOV_SYSTEM_PYTHON} -m unittest test_accessibility.ScreenReader
+  WORKING_DIRECTORY ${e2eDir})
+set_tests_properties(e2e.accessibility.ScreenReader PROPERTIES
+  ENVIRONMENT "${e2eEnvironment};QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1;PYTHONWARNINGS=ignore::DeprecationWarning"
+  TIMEOUT 150 LABELS e2e)
