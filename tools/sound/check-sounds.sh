@@ -103,10 +103,10 @@ fi
 
 # The mix as heard: every file scaled by its player's volume, which the program sets as a
 # percentage of the mixer's full volume of 128.
-volume() { # volume NAME VAR: sets VAR to the player's volume in dB, from the audio backend
+volume() { # volume NAME VAR: sets VAR to the player's volume in dB, from the audio sources
   local percent
-  percent=$(sed -nE "s/.*$1 = MIX_MAX_VOLUME \* ([0-9]+) \/ 100.*/\1/p" src/audio/SdlAudioBackend.cpp)
-  [ -n "$percent" ] || { fail "no $1 in src/audio/SdlAudioBackend.cpp"; percent=100; }
+  percent=$(sed -nE "s/.*$1 = MIX_MAX_VOLUME \* ([0-9]+) \/ 100.*/\1/p" src/audio/*.cpp | head -1)
+  [ -n "$percent" ] || { fail "no $1 = MIX_MAX_VOLUME * N / 100 in src/audio"; percent=100; }
   printf -v "$2" '%s' "$(awk -v p="$percent" 'BEGIN { printf "%.4f", 20 * log(int(128 * p / 100) / 128) / log(10) }')"
 }
 volume EffectVolume effect_db
