@@ -3,5 +3,6 @@ lagunov_add_tests(pictures_tests
   pictures/DecodersTest.cpp
   pictures/ImageTest.cpp
   pictures/LoadPictureFileTest.cpp
+  pictures/PictureAtScaleTest.cpp
   pictures/PictureWriters.cpp
 )

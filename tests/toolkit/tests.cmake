@@ -4,6 +4,7 @@ lagunov_add_rules_tests(toolkit_rules_tests
 )
 lagunov_add_tests(toolkit_tests
   toolkit/FormTest.cpp
+  toolkit/ImageScaleTest.cpp
   toolkit/ClockTest.cpp
   toolkit/SystemErrorTest.cpp
 )

@@ -1,0 +1,119 @@
+// Picture elements in a scene drawn at a scale: pictures at the device's resolution, and a
+// stretched picture that can be read again keeping only what it paints.
+#include "toolkit/Image.h"
+#include "toolkit/Panel.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// A picture of distinct pixels, so any resampling shows.
+QImage Checker(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, (x + y) % 2 ? 0xffffffff : qRgb(x * 16, y * 16, 128));
+    return picture;
+}
+
+struct SceneAtTwo : ::testing::Test {
+    tk::TPanel root{nullptr};
+    tk::TImage* element = new tk::TImage(&root);
+
+    SceneAtTwo()
+    {
+        root.setGeometry(0, 0, 40, 40);
+        root.SetSceneScale(QSize(20, 20), 2.0);
+        element->SetBounds(QRect(2, 3, 4, 4));
+    }
+
+    QImage Render()
+    {
+        QImage screen(root.size(), QImage::Format_RGB32);
+        root.render(&screen);
+        return screen;
+    }
+};
+
+TEST_F(SceneAtTwo, ElementsLieAtTheirBoundsTimesTheScale)
+{
+    EXPECT_EQ(element->geometry(), QRect(4, 6, 8, 8));
+    EXPECT_EQ(element->Bounds(), QRect(2, 3, 4, 4));
+    root.SetSceneScale(QSize(20, 20), 1.5);
+    EXPECT_EQ(element->geometry(), QRect(3, 5, 6, 6)); // 4.5 rounds to 5, and 10.5 to 11
+    EXPECT_EQ(element->Bounds(), QRect(2, 3, 4, 4));
+}
+
+TEST_F(SceneAtTwo, ATwiceRenderingIsDrawnOnePixelToOneWithoutResampling)
+{
+    QImage twice = Checker(8, 8);
+    twice.setDevicePixelRatio(2.0);
+    element->SetPicture(twice);
+    const QImage screen = Render();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(screen.pixel(4 + x, 6 + y), twice.pixel(x, y)) << x << "," << y;
+}
+
+TEST_F(SceneAtTwo, AOnceRenderingIsScaledUpToCoverTheSameArea)
+{
+    element->SetPicture(Checker(4, 4));
+    const QImage screen = Render();
+    EXPECT_NE(screen.pixel(11, 13), root.palette().window().color().rgb());
+    EXPECT_EQ(screen.pixel(12, 6), tk::clBtnFace.rgb()); // just right of the picture
+}
+
+TEST_F(SceneAtTwo, AStretchedPictureThatCanBeReadAgainKeepsOnlyWhatItPaints)
+{
+    int reads = 0;
+    bool failing = false;
+    const auto source = [&](double deviceScale) {
+        ++reads;
+        EXPECT_EQ(deviceScale, 2.0);
+        if (failing)
+            throw std::runtime_error("gone");
+        return Checker(4, 4);
+    };
+    element->SetStretch(true);
+    element->SetPicture(Checker(4, 4), source);
+    Render();
+    EXPECT_EQ(element->Picture().size(), QSize(8, 8));
+    EXPECT_EQ(reads, 0);
+
+    // Without Stretch it needs the picture at its natural size again.
+    element->SetStretch(false);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(element->Picture().size(), QSize(4, 4));
+    EXPECT_EQ(Render().pixel(4, 6), Checker(4, 4).pixel(0, 0));
+
+    // A new size scales the picture read again, not the scaled copy.
+    element->SetStretch(true);
+    Render();
+    element->SetBounds(QRect(2, 3, 8, 6));
+    Render();
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(element->Picture().size(), QSize(16, 12));
+
+    // When the picture can no longer be read, the element scales what it has.
+    failing = true;
+    element->SetBounds(QRect(2, 3, 6, 6));
+    const QImage screen = Render();
+    EXPECT_EQ(element->Picture().size(), QSize(12, 12));
+    EXPECT_NE(screen.pixel(15, 17), tk::clBtnFace.rgb());
+}
+
+TEST_F(SceneAtTwo, APictureGivenWithoutASourceIsKeptAsGiven)
+{
+    element->SetStretch(true);
+    const QImage picture = Checker(4, 4);
+    element->SetPicture(picture);
+    Render();
+    EXPECT_EQ(element->Picture().cacheKey(), picture.cacheKey());
+}
+
+} // namespace
