@@ -92,10 +92,10 @@ QMargins TMainForm::FrameMargins() const
 {
     const QRect frame = frameGeometry();
     const QRect client = geometry();
-    if (frame != client || testAttribute(Qt::WA_WState_Created))
+    if (frame != client)
         return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                         frame.bottom() - client.bottom());
-    // Not yet shown: a title bar and thin borders, until the window manager tells.
+    // Not framed yet, or no window manager to frame it: a title bar and thin borders.
     const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     return QMargins(1, title, 1, 1);
 }
@@ -113,10 +113,10 @@ void TMainForm::PlaceOnDesktop()
     SetWindowScale(std::clamp(std::min(across, down), 0.1, 1.0));
     adjustSize();
     const QSize outer = size().grownBy(frame);
-    move(std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
-         std::max(area.y(), area.y() + (area.height() - outer.height()) / 2));
     placedFor = frame;
     ++placements;
+    move(std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
+         std::max(area.y(), area.y() + (area.height() - outer.height()) / 2));
 }
 
 void TMainForm::SetWindowScale(double scale)
@@ -132,7 +132,8 @@ void TMainForm::SetFullScreen(bool on)
     if (on == isFullScreen() && isVisible())
         return;
     if (on) {
-        normalPosition = pos();
+        // Where the window was, by its client area: the frame is gone while in fullscreen.
+        normalGeometry = isVisible() ? geometry() : QRect();
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         Stage->setMinimumSize(0, 0);
         Stage->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -144,7 +145,10 @@ void TMainForm::SetFullScreen(bool on)
     showNormal();
     SetWindowScale(windowScale);
     adjustSize();
-    move(normalPosition);
+    if (normalGeometry.isValid())
+        setGeometry(normalGeometry);
+    else
+        PlaceOnDesktop();
 }
 
 void TMainForm::moveEvent(QMoveEvent* event)
@@ -152,7 +156,7 @@ void TMainForm::moveEvent(QMoveEvent* event)
     QMainWindow::moveEvent(event);
     // Placed before the window manager framed the window: once its frame is known, place the
     // window again for that frame.
-    if (placements < 4 && !isFullScreen() && FrameMargins() != placedFor)
+    if (placements < 4 && !isFullScreen() && frameGeometry() != geometry() && FrameMargins() != placedFor)
         PlaceOnDesktop();
 }
 

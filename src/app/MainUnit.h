@@ -61,7 +61,7 @@ private:
     QMargins FrameMargins() const;
 
     double windowScale = 1.0;
-    QPoint normalPosition;
+    QRect normalGeometry;
     // The frame the window was placed for; the window manager's real one may differ.
     QMargins placedFor;
     int placements = 0;

@@ -8,14 +8,11 @@ import time
 import unittest
 
 import screens
+from panel import Panel
 from screens import Check, Screen
 from screenshot import mean_difference
-from xsession import Program, Timeout, XServer, copy_assets, dark_runs, poll
+from xsession import SCREEN_SIZE, Program, Timeout, XServer, copy_assets, dark_runs, poll
 
-# Mean channel difference under which a region counts as showing its picture. The program
-# scales with its own filter and the expected pictures are scaled by ImageMagick, which
-# leaves a few levels of difference; a different picture is tens of levels away.
-MATCH = 10.0
 # A screen that must not be showing has to be at least this far from its look.
 DISTINCT = 25.0
 SCREEN_TIMEOUT = 20
@@ -37,6 +34,11 @@ class LagunovTestCase(unittest.TestCase):
     that sets window_manager runs under openbox."""
 
     window_manager = False
+    # The X screen's size, the height of a panel along its bottom (under the window manager),
+    # and whether the window may show the scene at another scale.
+    screen_size = SCREEN_SIZE
+    panel_height = 0
+    scaled = False
 
     def prepare_assets(self, folder):
         pass
@@ -49,8 +51,11 @@ class LagunovTestCase(unittest.TestCase):
         return program_command(), assets, assets
 
     def setUp(self):
-        self.x = XServer(window_manager=self.window_manager)
+        self.x = XServer(window_manager=self.window_manager, size=self.screen_size)
         self.addCleanup(self.x.stop)
+        if self.panel_height:
+            panel = Panel(self.x, self.panel_height)
+            self.addCleanup(panel.close)
         command, workdir, self.assets = self.launch()
         self.looks = screens.Looks(source_dir(), self.assets)
         self.program = self.start_program(command, workdir)
@@ -60,7 +65,7 @@ class LagunovTestCase(unittest.TestCase):
         return None
 
     def start_program(self, command, workdir):
-        program = Program(self.x, command, workdir, self.program_env())
+        program = Program(self.x, command, workdir, self.program_env(), scaled=self.scaled)
         self.addCleanup(program.stop)
         return program
 
@@ -68,7 +73,8 @@ class LagunovTestCase(unittest.TestCase):
 
     def differences(self, screen, frame=None):
         frame = frame or self.x.screenshot()
-        return [mean_difference(frame, self.program.screen_point(*check.at), check.picture, check.rect,
+        seen, point = self.program.seen(frame)
+        return [mean_difference(seen, point(*check.at), check.picture, check.rect,
                                 check.exclude) for check in screen.checks], frame
 
     def _keep(self, frame, label):
@@ -87,7 +93,7 @@ class LagunovTestCase(unittest.TestCase):
             if errors:
                 raise AssertionError(f"an error box is open while waiting for the {screen.name}")
             last["diffs"], last["frame"] = self.differences(screen)
-            return max(last["diffs"]) < MATCH
+            return max(last["diffs"]) < self.program.match
 
         try:
             poll(matches, timeout, interval=0.1, what=screen.name)
@@ -95,7 +101,7 @@ class LagunovTestCase(unittest.TestCase):
             path = self._keep(last["frame"], screen.name) if "frame" in last else "no screenshot"
             diffs = ", ".join(f"{d:.1f}" for d in last.get("diffs", []))
             self.fail(f"the {screen.name} did not appear within {timeout} s: differences {diffs} "
-                      f"(must be below {MATCH}); screenshot {path}")
+                      f"(must be below {self.program.match}); screenshot {path}")
 
     def assert_not_showing(self, screen, frame=None):
         diffs, frame = self.differences(screen, frame)
@@ -122,7 +128,7 @@ class LagunovTestCase(unittest.TestCase):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             diffs, frame = self.differences(screen)
-            if max(diffs) >= MATCH:
+            if max(diffs) >= self.program.match:
                 self.fail(f"the {screen.name} changed; screenshot {self._keep(frame, 'changed')}")
             time.sleep(0.1)
 

@@ -91,6 +91,13 @@ class Picture:
         start = (y * self.width + x) * 3
         return self.rgb[start:start + width * 3]
 
+    def resized(self, width, height):
+        """The picture smoothly scaled to exactly width x height."""
+        rgb = subprocess.run(["convert", "-size", f"{self.width}x{self.height}", "-depth", "8", "rgb:-",
+                              "-resize", f"{width}x{height}!", "-depth", "8", "rgb:-"],
+                             input=self.rgb, check=True, capture_output=True).stdout
+        return Picture(width, height, rgb)
+
     def save_png(self, path, palette=False):
         """Saves as PNG; with palette, in 256 dithered colours, half the size for the eye's
         purposes."""

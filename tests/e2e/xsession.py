@@ -17,6 +17,13 @@ SCREEN_SIZE = (1280, 1024)
 CLIENT_SIZE = (1016, 714)
 # A screen's point (x, y) lies at client (x + 1, y + 1): the host panel's bevel.
 HOST_BEVEL = 1
+# Mean channel difference under which a region counts as showing its picture. The program
+# scales with its own filter and the expected pictures are scaled by ImageMagick, which
+# leaves a few levels of difference; a different picture is tens of levels away.
+MATCH = 10.0
+SCALED_MATCH = 20.0
+# Around a scene drawn smaller than the window: the night sky of the palette.
+SPARE = (0x0e, 0x2f, 0x2a)
 DOUBLE_CLICK_PAUSE = 0.6
 
 
@@ -40,11 +47,12 @@ class XServer:
     """Xvfb on a display number of its own choosing, bare or with openbox as its window
     manager (window_manager=True), which is then ready before this returns."""
 
-    def __init__(self, window_manager=False):
+    def __init__(self, window_manager=False, size=SCREEN_SIZE):
+        self.size = size
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", "-nolisten", "tcp", "-noreset"],
+             f"{size[0]}x{size[1]}x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as announced:
@@ -111,6 +119,17 @@ class XServer:
                 return value
         return None
 
+    def work_area(self):
+        """The usable area the window manager announces (_NET_WORKAREA), as (x, y, width,
+        height); the whole screen without one."""
+        value = self.property("_NET_WORKAREA")
+        return tuple(int(v) for v in value.split(",")[:4]) if value else (0, 0) + tuple(self.size)
+
+    def frame_extents(self, window):
+        """The window manager's frame around a window, as (left, right, top, bottom)."""
+        value = self.property("_NET_FRAME_EXTENTS", window)
+        return tuple(int(v) for v in value.split(",")) if value else (0, 0, 0, 0)
+
     def is_popup(self, window):
         """Pop-up menus are override-redirect windows; dialogs and message boxes are not."""
         info = self.run("xwininfo", "-id", str(window), check=False)
@@ -119,7 +138,7 @@ class XServer:
     def screenshot(self):
         if self.screen is None:
             self.screen = XScreen(self.display)
-        return self.screen.grab(*SCREEN_SIZE)
+        return self.screen.grab(*self.size)
 
     def pointer(self):
         values = dict(item.split(":") for item in self.xdotool("getmouselocation").split()[:2])
@@ -204,9 +223,12 @@ def copy_assets(source_assets):
 class Program:
     """The built program running in an X server, with its working directory given."""
 
-    def __init__(self, x, command, workdir, env=None):
-        """env: variables that replace the defaults (for example a sound server's, pulse.py)."""
-        self.x, self.workdir = x, workdir
+    def __init__(self, x, command, workdir, env=None, scaled=False):
+        """env: variables that replace the defaults (for example a sound server's, pulse.py).
+        scaled: the window may show the scene at another scale than its own (locate_scene)."""
+        self.x, self.workdir, self.scaled = x, workdir, scaled
+        self.scene = None
+        self.match = MATCH
         env = dict(dict(x.env, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy"), **(env or {}))
         # A file, not a pipe: nobody reads the program's messages while it runs.
         self.messages = tempfile.TemporaryFile()
@@ -215,9 +237,13 @@ class Program:
         self.window = poll(self._main_window, 30, what="the window titled Lagunov")
         poll(self._settled, 10, what="the window to settle")
         self.window_x, self.window_y, width, height = x.geometry(self.window)
-        if width != CLIENT_SIZE[0] or height <= CLIENT_SIZE[1]:
+        if scaled:
+            self.locate_scene()
+            self.menu_bar_height = self.scene[1] - self.window_y
+        elif width != CLIENT_SIZE[0] or height <= CLIENT_SIZE[1]:
             raise AssertionError(f"window is {width} x {height}, expected a client area of 1016 x 714 under a menu bar")
-        self.menu_bar_height = height - CLIENT_SIZE[1]
+        else:
+            self.menu_bar_height = height - CLIENT_SIZE[1]
         self.menu_items = None
         # Without a window manager nothing else gives the window the keyboard.
         x.xdotool("windowfocus", "--sync", self.window, check=False)
@@ -228,6 +254,10 @@ class Program:
             raise AssertionError(f"program ended early with status {self.process.returncode}: "
                                  f"{self.messages.read().decode(errors='replace')}")
         windows = self.x.visible_windows("Lagunov")
+        if self.scaled:
+            # The largest: an error box has the same title.
+            sizes = {w: self.x.geometry(w)[2] * self.x.geometry(w)[3] for w in windows}
+            return max(sizes, key=sizes.get) if sizes else None
         big = [w for w in windows if self.x.geometry(w)[2] == CLIENT_SIZE[0]]
         return big[0] if big else None
 
@@ -241,10 +271,52 @@ class Program:
     def client_origin(self):
         return self.window_x, self.window_y + self.menu_bar_height
 
+    def locate_scene(self):
+        """Finds the scene in the window, where the window shows it at another scale: it fills
+        the window below the menu bar but for margins in the spare colour left and right or
+        above and below. Sets self.scene = (left, top, width, height) on the X screen and
+        self.scale."""
+        self.window_x, self.window_y, width, height = self.x.geometry(self.window)
+
+        def found():
+            frame = self.x.screenshot()
+            middle_y = self.window_y + height - 40
+            columns = [x for x in range(self.window_x, self.window_x + width)
+                       if frame.pixel(x, middle_y) != SPARE]
+            if not columns:
+                return None
+            left, right = columns[0], columns[-1]
+            scale = (right - left + 1) / CLIENT_SIZE[0]
+            middle_x = (left + right) // 2
+            rows = [y for y in range(self.window_y, self.window_y + height) if frame.pixel(middle_x, y) != SPARE]
+            bottom = rows[-1]
+            scene_height = round(CLIENT_SIZE[1] * scale)
+            return left, bottom - scene_height + 1, right - left + 1, scene_height
+
+        self.scene = poll(found, 10, what="the scene in the window")
+        self.scale = self.scene[2] / CLIENT_SIZE[0]
+        # Drawn at another scale and read back at the scene's own size, a picture is
+        # resampled twice, which blurs fine lettering a little.
+        self.match = SCALED_MATCH if self.scale != 1 else MATCH
+        self.menu_items = None
+        return self.scene
+
     def screen_point(self, x, y):
         """Where a screen's point (x, y) lies on the X screen."""
+        if self.scene:
+            left, top = self.scene[:2]
+            return left + round((HOST_BEVEL + x) * self.scale), top + round((HOST_BEVEL + y) * self.scale)
         cx, cy = self.client_origin()
         return cx + HOST_BEVEL + x, cy + HOST_BEVEL + y
+
+    def seen(self, frame):
+        """The scene as the frame shows it, at the scene's own size, and where a screen's point
+        lies in it."""
+        if not self.scene:
+            return frame, self.screen_point
+        left, top, width, height = self.scene
+        picture = frame.crop(left, top, width, height).resized(*CLIENT_SIZE)
+        return picture, lambda x, y: (HOST_BEVEL + x, HOST_BEVEL + y)
 
     def click_screen(self, rect):
         """Clicks the centre of a rectangle (left, top, width, height) of the screen in view."""
@@ -255,7 +327,8 @@ class Program:
         """Centres of the menu bar's count captions, read from the screen once the bar shows
         them all, and kept: a disabled bar greys its captions out."""
         if self.menu_items is None:
-            rect = (self.window_x, self.window_y + 2, CLIENT_SIZE[0], self.menu_bar_height - 4)
+            width = self.x.geometry(self.window)[2]
+            rect = (self.window_x, self.window_y + 2, width, self.menu_bar_height - 4)
             centre_y = self.window_y + self.menu_bar_height // 2
 
             def captions():
