@@ -162,6 +162,8 @@ def ch9_a(doc):
     out += l.hill(doc, 150, 14, '#3f8f4a', '#2e6b37', phase=0.9)
     out += mossy_rock(doc)
     out += p.waterfall(doc, 116, 40, 204, 34)
+    # The river comes over the lip of the notch in a smooth curl.
+    out += path('M97,44 C100,34 132,34 135,44 C126,40 106,40 97,44 Z', doc.vertical('#e8f6ff', '#8fd3f4'))
     # The pool, its rim of wet stones and the spray where the water lands.
     out += ellipse(116, 230, 116, 38, doc.linear([(0, '#8fd3f4'), (0.5, '#1d6fb8'), (1, '#0f4c8a')]))
     out += l.ripple(80, 228, 20) + l.ripple(160, 236, 22) + l.ripple(116, 246, 26, 0.35)
