@@ -293,7 +293,15 @@ class Program:
             scene_height = round(CLIENT_SIZE[1] * scale)
             return left, bottom - scene_height + 1, right - left + 1, scene_height
 
-        self.scene = poll(found, 10, what="the scene in the window")
+        seen = []
+
+        def settled():
+            # The same twice running: a window that has just changed size may still show
+            # its old content.
+            seen.append(found())
+            return seen[-1] if len(seen) > 1 and seen[-1] and seen[-1] == seen[-2] else None
+
+        self.scene = poll(settled, 10, interval=0.15, what="the scene in the window")
         self.scale = self.scene[2] / CLIENT_SIZE[0]
         # Drawn at another scale and read back at the scene's own size, a picture is
         # resampled twice, which blurs fine lettering a little.
