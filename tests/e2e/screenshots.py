@@ -60,5 +60,42 @@ class Screenshots(LagunovTestCase):
         self.save("encyclopedia-page")
 
 
+class SmallLaptopScreenshot(LagunovTestCase):
+    """The whole screen of a 1366 x 768 laptop with a panel: the window drawn smaller to fit."""
+    window_manager = True
+    screen_size = (1366, 768)
+    panel_height = 40
+    scaled = True
+
+    def test_take_screenshot(self):
+        os.makedirs(OUTPUT, exist_ok=True)
+        self.click(screens.MENU_JOURNEY)
+        self.wait_for(self.looks.start())
+        self.click(screens.START_START)
+        self.wait_for(self.looks.game(1))
+        self.x.move(*self.program.screen_point(600, 300))
+        self.x.screenshot().save_png(os.path.join(OUTPUT, "screenshot-1366x768.png"), palette=True)
+
+
+class FullScreenScreenshot(LagunovTestCase):
+    """Fullscreen on a 2560 x 1440 screen at 200 %: the 2x pictures, one pixel to one."""
+    window_manager = True
+    screen_size = (2560, 1440)
+    scaled = True
+
+    def launch(self):
+        command, workdir, assets = super().launch()
+        return command + ["--fullscreen"], workdir, assets
+
+    def program_env(self):
+        return {"QT_SCALE_FACTOR": "2"}
+
+    def test_take_screenshot(self):
+        os.makedirs(OUTPUT, exist_ok=True)
+        self.wait_for(self.looks.menu())
+        self.x.move(*self.program.screen_point(600, 300))
+        self.x.screenshot().save_png(os.path.join(OUTPUT, "screenshot-fullscreen-200.png"))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -36,12 +36,17 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def desktop_entry(path):
-    entry = {}
+def desktop_entry(path, group="Desktop Entry"):
+    """The keys of one group of a desktop entry file."""
+    entry, current = {}, None
     with open(path, encoding="utf-8") as f:
         for line in f:
-            key, sep, value = line.rstrip("\n").partition("=")
-            if sep:
+            line = line.rstrip("\n")
+            if line.startswith("[") and line.endswith("]"):
+                current = line[1:-1]
+                continue
+            key, sep, value = line.partition("=")
+            if sep and current == group:
                 entry[key] = value
     return entry
 
@@ -88,6 +93,9 @@ class InstalledLayout(unittest.TestCase):
         self.assertEqual(entry["Categories"], "Education;Game;KidsGame;")
         for key in ("Name", "Name[cs]", "Comment", "Comment[cs]"):
             self.assertTrue(entry.get(key), key)
+        self.assertEqual(entry["Actions"], "fullscreen;")
+        action = desktop_entry(path, "Desktop Action fullscreen")
+        self.assertEqual(action, {"Name": "Celá obrazovka", "Exec": "lagunov --fullscreen"})
 
     def test_metainfo_is_valid_and_offline_with_rating_screenshot_and_release(self):
         path = self.installed("share", "metainfo", APP_ID + ".metainfo.xml")
