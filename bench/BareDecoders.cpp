@@ -1,49 +1,20 @@
 #include "BareDecoders.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include <jpeglib.h>
 #include <png.h>
 
-namespace {
-
-std::vector<unsigned char> Slurp(const std::string& path)
-{
-    std::vector<unsigned char> bytes;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return bytes;
-    std::fseek(file, 0, SEEK_END);
-    bytes.resize(std::size_t(std::ftell(file)));
-    std::fseek(file, 0, SEEK_SET);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    std::fclose(file);
-    return bytes;
-}
-
-struct Cursor {
-    const std::vector<unsigned char>* data;
-    std::size_t offset;
-};
-
-void ReadFromMemory(png_structp png, png_bytep out, std::size_t length)
-{
-    auto* cursor = static_cast<Cursor*>(png_get_io_ptr(png));
-    std::memcpy(out, cursor->data->data() + cursor->offset, length);
-    cursor->offset += length;
-}
-
-} // namespace
-
 std::vector<unsigned char> BareJpegDecode(const std::string& path)
 {
-    const std::vector<unsigned char> file = Slurp(path);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return {};
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
     jpeg_start_decompress(&info);
     const std::size_t stride = std::size_t(info.output_width) * std::size_t(info.output_components);
@@ -54,16 +25,18 @@ std::vector<unsigned char> BareJpegDecode(const std::string& path)
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    std::fclose(file);
     return pixels;
 }
 
 std::vector<unsigned char> BarePngDecode(const std::string& path)
 {
-    const std::vector<unsigned char> file = Slurp(path);
-    Cursor cursor{&file, 0};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return {};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
-    png_set_read_fn(png, &cursor, ReadFromMemory);
+    png_init_io(png, file);
     png_read_info(png, info);
     png_set_expand(png);
     png_set_scale_16(png);
@@ -78,5 +51,6 @@ std::vector<unsigned char> BarePngDecode(const std::string& path)
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
     return pixels;
 }

@@ -8,6 +8,7 @@
 #include "audio/PlayEffect.h"
 #include "journey/EndGameUnit.h"
 #include "pictures/LoadPictureFile.h"
+#include "pictures/LoadPictureFiles.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "toolkit/KeyPress.h"
@@ -87,10 +88,10 @@ void TGameForm::SetCaption(const std::string& text)
 
 void TGameForm::ShowChapterPictures(int chapter)
 {
+    // A, then B, then C, as if one after another; decoded side by side, as the child waits.
     const std::string stem = "image/hra/" + std::to_string(chapter);
-    LoadPictureFile(*ImageA, stem + "A.png");
-    LoadPictureFile(*ImageB, stem + "B.png");
-    LoadPictureFile(*ImageC, stem + "C.png");
+    const PictureLoad loads[] = {{*ImageA, stem + "A.png"}, {*ImageB, stem + "B.png"}, {*ImageC, stem + "C.png"}};
+    LoadPictureFiles(loads);
 }
 
 void TGameForm::MoveFigure(int x, int y)

@@ -4,6 +4,7 @@ list(APPEND LAGUNOV_SOURCES
   src/pictures/FullPath.cpp
   src/pictures/JpegDecoder.cpp
   src/pictures/LoadPictureFile.cpp
+  src/pictures/LoadPictureFiles.cpp
   src/pictures/PictureAtScale.cpp
   src/pictures/PictureFile.cpp
   src/pictures/PngDecoder.cpp

@@ -3,6 +3,7 @@ lagunov_add_tests(pictures_tests
   pictures/DecodersTest.cpp
   pictures/ImageTest.cpp
   pictures/LoadPictureFileTest.cpp
+  pictures/LoadPictureFilesTest.cpp
   pictures/PictureAtScaleTest.cpp
   pictures/PictureWriters.cpp
 )

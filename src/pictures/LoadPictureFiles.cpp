@@ -1,0 +1,58 @@
+#include "pictures/LoadPictureFiles.h"
+
+#include "pictures/PictureAtScale.h"
+#include "toolkit/Image.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <exception>
+#include <vector>
+
+namespace {
+
+struct Reading {
+    std::string path;
+    double deviceScale = 1.0;
+    QImage picture;
+    std::exception_ptr error;
+
+    void Run()
+    {
+        try {
+            picture = ReadPictureFileAt(path, deviceScale);
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+};
+
+} // namespace
+
+void LoadPictureFiles(std::span<const PictureLoad> loads)
+{
+    if (loads.empty())
+        return;
+    std::vector<Reading> readings;
+    readings.reserve(loads.size());
+    for (const PictureLoad& load : loads)
+        readings.push_back({load.path, load.element.DeviceScale(), {}, {}});
+
+    // The first on this thread, the others on the pool's, which Qt keeps ready between uses.
+    QSemaphore finished;
+    for (std::size_t i = 1; i < readings.size(); ++i)
+        QThreadPool::globalInstance()->start([&finished, &reading = readings[i]] {
+            reading.Run();
+            finished.release();
+        });
+    readings.front().Run();
+    finished.acquire(int(readings.size() - 1));
+
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        if (readings[i].error)
+            std::rethrow_exception(readings[i].error);
+        loads[i].element.SetPicture(std::move(readings[i].picture), [path = readings[i].path](double deviceScale) {
+            return ReadPictureFileAt(path, deviceScale);
+        });
+    }
+}
