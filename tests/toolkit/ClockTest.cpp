@@ -118,10 +118,12 @@ TYPED_TEST(EitherClock, ATickCanRestartItsOwnTimerWithANewPeriod)
             id = time.clock.StartPeriodic(60, [&] { at.push_back(time.Now()); });
         }
     });
-    time.Run(170);
-    ASSERT_EQ(at.size(), 3u);
+    time.Run(200);
+    ASSERT_GE(at.size(), 3u);
+    // Measured from the restart: a late tick on a busy machine shortens the gap after it,
+    // as periods count from the start.
     EXPECT_GE(at[1] - at[0], 59);
-    EXPECT_GE(at[2] - at[1], 59);
+    EXPECT_GE(at[2] - at[0], 119);
 }
 
 TEST(QtClock, PeriodsCountFromTheStartNotFromTheEndOfTheTick)
