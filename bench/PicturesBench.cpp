@@ -1,6 +1,8 @@
 // Decoding each kind of picture the program shows, with the program's loader, with the bare
 // library and with Qt's reader on the same files; and painting a stretched picture element.
 #include "pictures/LoadPictureFile.h"
+#include "pictures/PictureLimits.h"
+#include "toolkit/Exceptions.h"
 #include "toolkit/Image.h"
 
 #include "BareDecoders.h"
@@ -14,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -68,6 +71,55 @@ void RegisterDecoding(const Kind& kind)
     })->Unit(benchmark::kMicrosecond);
 }
 
+// The costliest JPEGs inside the limits, 8192 × 8192 pixels of noise: progressive with the
+// fewest scans a colour picture can have (accepted: the slowest picture the loader decodes),
+// and with libjpeg's own ten scans (refused at the decoding work bound: how long the refusal
+// takes). Written once, when first run; a few repetitions, as each takes about a second.
+void RegisterLargest(const std::string& folder)
+{
+    struct Largest {
+        const char* name;
+        JpegOptions options;
+    };
+    for (const Largest& largest : {Largest{"largest progressive JPEG 8192x8192, 4 scans", {.fewestScans = true}},
+                                   Largest{"largest progressive JPEG 8192x8192, 10 scans (refused)",
+                                           {.progressive = true}}}) {
+        const std::string file = folder + "/largest-" + std::to_string(largest.options.progressive) + ".jpg";
+        const JpegOptions options = largest.options;
+        const auto write = [file, options] {
+            if (::access(file.c_str(), R_OK) == 0)
+                return;
+            QImage noise{int(MaxPictureSide), int(MaxPictureSide), QImage::Format_RGB32};
+            std::uint32_t seed = 1;
+            for (int y = 0; y < noise.height(); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(noise.scanLine(y));
+                for (int x = 0; x < noise.width(); ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    row[x] = 0xff000000u | (seed >> 8);
+                }
+            }
+            JpegOptions written = options;
+            written.quality = 90;
+            WriteFile(file, WriteJpeg(noise, written));
+        };
+        benchmark::RegisterBenchmark((std::string(largest.name) + "/ours").c_str(), [file, write](benchmark::State& state) {
+            write();
+            for (auto _ : state) {
+                try {
+                    benchmark::DoNotOptimize(ReadPictureFile(file));
+                } catch (const tk::Exception&) {
+                    // The refusal is what is measured.
+                }
+            }
+        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+        benchmark::RegisterBenchmark((std::string(largest.name) + "/bare").c_str(), [file, write](benchmark::State& state) {
+            write();
+            for (auto _ : state)
+                benchmark::DoNotOptimize(BareJpegDecode(file));
+        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+    }
+}
+
 // The menu's background: a 1024 × 768 picture stretched into the 1012 × 710 page.
 void PaintElement(benchmark::State& state, bool stretch, QSize pictureSize)
 {
@@ -113,6 +165,7 @@ int main(int argc, char** argv)
         return 1;
     for (const Kind& kind : WriteFixtures(folder.path()))
         RegisterDecoding(kind);
+    RegisterLargest(folder.path().toStdString());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

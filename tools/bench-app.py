@@ -158,10 +158,13 @@ def measure_journeys(build, env):
         program.wait()
 
 
-def run_benchmarks(build, env):
-    """Medians (µs) of the in-process benchmarks of this folder, by name."""
+def run_benchmarks(build, env, cores=None, only="."):
+    """Medians (µs) of the in-process benchmarks of this folder, by name; the repetitions of
+    ours and the bare ones interleaved, so both meet the same load. `cores`: run on these only."""
     out = tempfile.NamedTemporaryFile(suffix=".json", delete=False).name
-    subprocess.run([os.path.join(build, "bench", "app", "app_bench"), "--benchmark_repetitions=10",
+    pin = ["taskset", "-c", cores] if cores else []
+    subprocess.run([*pin, os.path.join(build, "bench", "app", "app_bench"), "--benchmark_repetitions=10",
+                    "--benchmark_enable_random_interleaving=true", f"--benchmark_filter={only}",
                     "--benchmark_report_aggregates_only=true", f"--benchmark_out={out}",
                     "--benchmark_out_format=json"], cwd=ASSETS, env=env, check=True)
     with open(out) as f:
@@ -181,7 +184,8 @@ def run_picture_benchmarks(build, env):
     binary = os.path.join(build, "bench", "pictures_bench")
     if not os.path.exists(binary):
         return []
-    out = subprocess.run([binary, "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
+    out = subprocess.run([binary, "--benchmark_repetitions=12", "--benchmark_enable_random_interleaving=true",
+                          "--benchmark_report_aggregates_only=true"],
                          env=env, capture_output=True, text=True, check=True).stdout
     print(out)
     rows = []
@@ -213,6 +217,7 @@ def main():
         marks, read_per_journey = measure_journeys(build, env)
         print("== chapter change and end screen, in-process", flush=True)
         medians = run_benchmarks(build, env)
+        two_cores = run_benchmarks(build, env, "0,1", "chapter change") if shutil.which("taskset") else {}
         print("== picture decoders", flush=True)
         pictures = run_picture_benchmarks(build, env)
     finally:
@@ -238,6 +243,10 @@ def main():
         # difference to our own CPU time.
         row(label, f"{ours:.0f} (cpu {medians[name + '/ours cpu']:.0f})", f"{bare:.0f} bare", f"{r:.2f}x",
             "< 16000 us, <= 1.2x bare", ours < 16000 and r <= 1.2)
+        if name == "chapter change" and two_cores:
+            ours2, bare2 = two_cores[name + "/ours"], two_cores[name + "/bare"]
+            row("  the same on 2 cores (taskset -c 0,1)", f"{ours2:.0f} (cpu {two_cores[name + '/ours cpu']:.0f})",
+                f"{bare2:.0f} bare", f"{ours2 / bare2:.2f}x", "< 8000 us", ours2 < 8000)
         if name == "chapter change":
             quiet = medians["chapter change/ours, sounds off"]
             quiet_cpu = medians["chapter change/ours, sounds off cpu"]

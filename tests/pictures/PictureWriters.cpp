@@ -110,6 +110,15 @@ Bytes WriteJpegRows(int width, int height, const JpegOptions& options, const std
                 scans.push_back({1, {c}, k, k, 0, 0});
         info.scan_info = scans.data();
         info.num_scans = int(scans.size());
+    } else if (options.fewestScans) {
+        jpeg_scan_info dc{info.num_components, {}, 0, 0, 0, 0};
+        for (int c = 0; c < info.num_components; ++c)
+            dc.component_index[c] = c;
+        scans.push_back(dc);
+        for (int c = 0; c < info.num_components; ++c)
+            scans.push_back({1, {c}, 1, 63, 0, 0});
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
     } else if (options.progressive) {
         jpeg_simple_progression(&info);
     }

@@ -21,6 +21,8 @@ struct JpegOptions {
     // Progressive with a scan of its own for every AC coefficient of every component: 64 scans
     // for grey, 190 for colour.
     bool scanPerCoefficient = false;
+    // Progressive with the fewest scans it can have: the DC scan and one AC scan per component.
+    bool fewestScans = false;
 };
 
 Bytes WriteJpeg(const QImage& picture, const JpegOptions& options = {});
