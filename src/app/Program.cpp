@@ -1,8 +1,11 @@
 #include "app/Program.h"
 
 #include "app/CreditUnit.h"
+#include "app/FirstFrame.h"
 #include "app/MainUnit.h"
 #include "app/MenuUnit.h"
+#include "app/Services.h"
+#include "audio/AudioBackend.h"
 #include "encyclopedia/EncyDetailUnit.h"
 #include "encyclopedia/EncyMenuUnit.h"
 #include "journey/EndGameUnit.h"
@@ -28,7 +31,7 @@ std::unique_ptr<Form> CreateForm(Form*& global, Args&... args)
 } // namespace
 
 Program::Program(Services& services, const StartOptions& options)
-    : options(options)
+    : options(options), audio(services.audio)
 {
     tk::Application().Title = "Lagunov";
     tk::InstallAccessibility();
@@ -65,6 +68,8 @@ Program::~Program()
 
 void Program::ShowMainWindow()
 {
+    // The sound device opens once the first frame is up (the music waits for it meanwhile).
+    new FirstFrameWatch(*mainForm, [this] { audio.FirstFrameShown(); });
     mainForm->PlaceOnDesktop();
     if (options.fullScreen)
         mainForm->SetFullScreen(true);

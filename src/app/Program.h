@@ -5,6 +5,7 @@
 #include <memory>
 
 struct Services;
+class AudioBackend;
 class TMainForm;
 class TMenuForm;
 class TStartGameForm;
@@ -37,4 +38,5 @@ private:
     std::unique_ptr<TEncyDetailForm> encyDetailForm;
     std::unique_ptr<TCreditForm> creditForm;
     StartOptions options;
+    AudioBackend& audio;
 };

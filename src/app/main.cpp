@@ -44,7 +44,8 @@ int main(int argc, char** argv)
     tk::Application().SetErrorReport(&errorReport);
     tk::QtClock clock;
     tk::QtDispatcher dispatcher;
-    SdlAudioBackend audio;
+    // Opened on a thread of its own once the first frame is up.
+    SdlAudioBackend audio(std::chrono::seconds(1));
     Services services{clock, dispatcher, audio};
 
     Program program(services, commandLine.options);

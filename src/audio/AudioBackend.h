@@ -35,4 +35,6 @@ public:
     virtual ~AudioBackend() = default;
     // Throws tk::EMCIDeviceError naming the file and what is wrong with it.
     virtual std::unique_ptr<AudioSound> Load(const std::string& path) = 0;
+    // The program's first frame is up: a device that waits to be opened may open now.
+    virtual void FirstFrameShown() {}
 };

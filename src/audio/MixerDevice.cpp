@@ -1,9 +1,7 @@
 #include "audio/MixerDevice.h"
 
+#include "audio/SdlLibrary.h"
 #include "audio/SdlSounds.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <iostream>
 
@@ -21,23 +19,23 @@ constexpr int HighestDeviceId = 16;
 
 bool MixerDevice::OpenDriver(std::string& why)
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        why = std::string("no sound driver works (") + SDL_GetError() + ")";
+    if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = std::string("no sound driver works (") + Sdl().SDL_GetError() + ")";
         return false;
     }
     // 1024 frames: about 23 ms from a command to the ear.
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        why = std::string("the sound device cannot be opened (") + SDL_GetError() + ")";
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (Sdl().Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        why = std::string("the sound device cannot be opened (") + Sdl().SDL_GetError() + ")";
+        Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_Init(MIX_INIT_MP3);
-    Mix_AllocateChannels(0);
-    Mix_VolumeMusic(MusicVolume);
+    Sdl().Mix_Init(MIX_INIT_MP3);
+    Sdl().Mix_AllocateChannels(0);
+    Sdl().Mix_VolumeMusic(MusicVolume);
     InstallEndReports();
     if (channels)
         channels->Reserve();
-    driver = SDL_GetCurrentAudioDriver();
+    driver = Sdl().SDL_GetCurrentAudioDriver();
     open = true;
     return true;
 }
@@ -48,10 +46,10 @@ bool MixerDevice::Open(std::string& why)
     makeshift = false;
     if (OpenDriver(why))
         return true;
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     std::string dummyWhy;
     const bool onDummy = OpenDriver(dummyWhy);
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    Sdl().SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     makeshift = onDummy;
     return onDummy;
 }
@@ -59,11 +57,11 @@ bool MixerDevice::Open(std::string& why)
 void MixerDevice::Release()
 {
     // Halting reports the plays it cuts as ended, as the silence they now are.
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    Sdl().Mix_HaltChannel(-1);
+    Sdl().Mix_HaltMusic();
     RemoveEndReports();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().Mix_CloseAudio();
+    Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open = false;
 }
 
@@ -73,13 +71,13 @@ void MixerDevice::Close()
         return;
     RemoveEndReports();
     Release();
-    Mix_Quit();
+    Sdl().Mix_Quit();
 }
 
 bool MixerDevice::Lost() const
 {
     for (int id = 1; id <= HighestDeviceId; ++id)
-        if (SDL_GetAudioDeviceStatus(SDL_AudioDeviceID(id)) != SDL_AUDIO_STOPPED)
+        if (Sdl().SDL_GetAudioDeviceStatus(SDL_AudioDeviceID(id)) != SDL_AUDIO_STOPPED)
             return false;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "audio/MixerDevice.h"
 #include "audio/PlayState.h"
+#include "audio/SdlLibrary.h"
 
 #include <algorithm>
 #include <atomic>
@@ -72,9 +73,9 @@ void SDLCALL MusicFinished() { Fire(MusicRoute); }
 // decoder has wrapped to the start within this block.
 void SDLCALL WatchMusicWrap(int, void*, int, void*)
 {
-    if (!Mix_PlayingMusic())
+    if (!Sdl().Mix_PlayingMusic())
         return;
-    const double position = Mix_GetMusicPosition(nullptr);
+    const double position = Sdl().Mix_GetMusicPosition(nullptr);
     const bool wrapped = position >= 0 && position + 0.001 < lastMusicPosition;
     lastMusicPosition = position;
     if (!wrapped)
@@ -100,7 +101,7 @@ public:
         int frequency = 0;
         int channelCount = 0;
         Uint16 format = 0;
-        Mix_QuerySpec(&frequency, &format, &channelCount);
+        Sdl().Mix_QuerySpec(&frequency, &format, &channelCount);
         frameBytes = std::max(1, SDL_AUDIO_BITSIZE(format) / 8 * channelCount);
         framesPerSecond = std::max(1, frequency);
         state = std::make_shared<PlayState>(std::int64_t(chunk->alen / frameBytes) * 1000 / framesPerSecond);
@@ -109,7 +110,7 @@ public:
     ~ChunkSound() override
     {
         Stop();
-        Mix_FreeChunk(chunk);
+        Sdl().Mix_FreeChunk(chunk);
         channels->Release(channel);
     }
 
@@ -127,12 +128,12 @@ public:
                 ended();
             return true;
         }
-        tail = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
+        tail = Sdl().Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
         if (!tail)
             return false;
         const std::uint64_t token = state->Start();
         Arm(channel, state, token, std::move(ended));
-        if (Mix_PlayChannel(channel, tail, 0) < 0) {
+        if (Sdl().Mix_PlayChannel(channel, tail, 0) < 0) {
             Stop();
             return false;
         }
@@ -143,9 +144,9 @@ public:
     {
         state->Halt();
         Disarm(channel);
-        Mix_HaltChannel(channel);
+        Sdl().Mix_HaltChannel(channel);
         if (tail) {
-            Mix_FreeChunk(tail); // only the header: the samples belong to chunk
+            Sdl().Mix_FreeChunk(tail); // only the header: the samples belong to chunk
             tail = nullptr;
         }
     }
@@ -182,7 +183,7 @@ public:
             if (musicOwner == state)
                 musicOwner.reset();
         }
-        Mix_FreeMusic(music);
+        Sdl().Mix_FreeMusic(music);
     }
 
     std::int64_t LengthMs() const override { return state->LengthMs(); }
@@ -209,14 +210,14 @@ public:
         if (previous)
             previous->Halt();
         Disarm(MusicRoute);
-        Mix_HaltMusic();
+        Sdl().Mix_HaltMusic();
 
         const double from = double(state->PositionMs()) / 1000.0;
         const std::uint64_t token = state->Start();
         Arm(MusicRoute, state, token, std::move(ended));
         // Looping for ever inside the mixer; each wrap ends a play (WatchMusicWrap).
         lastMusicPosition = from;
-        const int result = from > 0 ? Mix_FadeInMusicPos(music, -1, 0, from) : Mix_PlayMusic(music, -1);
+        const int result = from > 0 ? Sdl().Mix_FadeInMusicPos(music, -1, 0, from) : Sdl().Mix_PlayMusic(music, -1);
         if (result != 0) {
             Stop();
             return false;
@@ -236,7 +237,7 @@ public:
         }
         if (onStream) {
             Disarm(MusicRoute);
-            Mix_HaltMusic();
+            Sdl().Mix_HaltMusic();
         }
     }
 
@@ -272,11 +273,11 @@ int ChannelPool::Acquire()
     const int channel = int(free - used.begin());
     if (free == used.end()) {
         used.resize(used.size() + 8, false);
-        Mix_AllocateChannels(int(used.size()));
-        Mix_ReserveChannels(int(used.size()));
+        Sdl().Mix_AllocateChannels(int(used.size()));
+        Sdl().Mix_ReserveChannels(int(used.size()));
     }
     used[std::size_t(channel)] = true;
-    Mix_Volume(channel, volume);
+    Sdl().Mix_Volume(channel, volume);
     return channel;
 }
 
@@ -285,10 +286,10 @@ void ChannelPool::Reserve()
     std::lock_guard lock(mutex);
     if (used.empty())
         return;
-    Mix_AllocateChannels(int(used.size()));
-    Mix_ReserveChannels(int(used.size()));
+    Sdl().Mix_AllocateChannels(int(used.size()));
+    Sdl().Mix_ReserveChannels(int(used.size()));
     for (int channel = 0; channel < int(used.size()); ++channel)
-        Mix_Volume(channel, volume);
+        Sdl().Mix_Volume(channel, volume);
 }
 
 void ChannelPool::Release(int channel)
@@ -310,16 +311,16 @@ std::unique_ptr<AudioSound> MakeMusicSound(Mix_Music* music, std::int64_t length
 
 void InstallEndReports()
 {
-    Mix_ChannelFinished(ChannelFinished);
-    Mix_HookMusicFinished(MusicFinished);
-    Mix_RegisterEffect(MIX_CHANNEL_POST, WatchMusicWrap, nullptr, nullptr);
+    Sdl().Mix_ChannelFinished(ChannelFinished);
+    Sdl().Mix_HookMusicFinished(MusicFinished);
+    Sdl().Mix_RegisterEffect(MIX_CHANNEL_POST, WatchMusicWrap, nullptr, nullptr);
 }
 
 void RemoveEndReports()
 {
-    Mix_UnregisterEffect(MIX_CHANNEL_POST, WatchMusicWrap);
-    Mix_ChannelFinished(nullptr);
-    Mix_HookMusicFinished(nullptr);
+    Sdl().Mix_UnregisterEffect(MIX_CHANNEL_POST, WatchMusicWrap);
+    Sdl().Mix_ChannelFinished(nullptr);
+    Sdl().Mix_HookMusicFinished(nullptr);
     std::lock_guard lock(routeMutex);
     routes.clear();
     musicOwner.reset();

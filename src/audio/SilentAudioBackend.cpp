@@ -5,8 +5,7 @@
 #include "audio/PlayState.h"
 #include "audio/SoundFile.h"
 #include "audio/WaveHeader.h"
-
-#include <SDL.h>
+#include "audio/SdlLibrary.h"
 
 namespace {
 
@@ -52,18 +51,22 @@ private:
     EndTimer::Id pending = 0;
 };
 
-// Checked and decoded as the mixer's backend does, so a file it refuses is refused here too.
+// Checked and decoded as the mixer's backend does, so a file it refuses is refused here too;
+// without the sound library, by its header alone.
 std::int64_t WaveLengthMs(OpenedSoundFile& opened, const std::string& path)
 {
-    ReadWaveHeader(opened.file.Get(), opened.size, path);
+    const WaveHeader header = ReadWaveHeader(opened.file.Get(), opened.size, path);
+    std::string why;
+    if (!LoadSdlLibrary(why))
+        return header.DurationMs();
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    SDL_ClearError();
+    Sdl().SDL_ClearError();
     SDL_RWops* file = TakeAsRWops(opened.file);
-    if (!file || !SDL_LoadWAV_RW(file, 1, &spec, &samples, &bytes))
+    if (!file || !Sdl().SDL_LoadWAV_RW(file, 1, &spec, &samples, &bytes))
         ThrowUndecodable(path, SoundKind::Wave);
-    SDL_FreeWAV(samples);
+    Sdl().SDL_FreeWAV(samples);
     const std::int64_t frameBytes = std::int64_t(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
     if (frameBytes == 0 || spec.freq <= 0)
         ThrowNotASound(path, SoundKind::Wave, "no sample format");

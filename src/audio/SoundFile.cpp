@@ -1,10 +1,8 @@
 #include "audio/SoundFile.h"
+#include "audio/SdlLibrary.h"
 
 #include "toolkit/Exceptions.h"
 #include "toolkit/SystemError.h"
-
-#include <SDL_error.h>
-#include <SDL_rwops.h>
 
 #include <algorithm>
 #include <cctype>
@@ -119,7 +117,7 @@ SDL_RWops* TakeAsRWops(FileDescriptor& file)
     if (!stream)
         return nullptr;
     file.Release();
-    SDL_RWops* ops = SDL_RWFromFP(stream, SDL_TRUE);
+    SDL_RWops* ops = Sdl().SDL_RWFromFP(stream, SDL_TRUE);
     if (!ops)
         std::fclose(stream);
     return ops;
@@ -140,7 +138,7 @@ void ThrowNotASound(const std::string& path, SoundKind kind, const std::string& 
 
 void ThrowUndecodable(const std::string& path, SoundKind kind)
 {
-    const std::string why = SDL_GetError();
+    const std::string why = Sdl().SDL_GetError();
     if (why == "Out of memory")
         ThrowCannotOpen(path, "there is not enough memory to decode it");
     ThrowNotASound(path, kind, why);

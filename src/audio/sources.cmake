@@ -4,9 +4,11 @@ list(APPEND LAGUNOV_SOURCES
   src/audio/MediaPlayer.cpp
   src/audio/MixerDevice.cpp
   src/audio/Mp3Frames.cpp
+  src/audio/PendingSound.cpp
   src/audio/PlayEffect.cpp
   src/audio/PlayState.cpp
   src/audio/SdlAudioBackend.cpp
+  src/audio/SdlLibrary.cpp
   src/audio/SdlSounds.cpp
   src/audio/SilentAudioBackend.cpp
   src/audio/SoundFile.cpp

@@ -323,6 +323,32 @@ TEST(RealMixer, MusicSwitchedOffBetweenItsEndAndTheNoticeStaysSilent)
     EXPECT_LT(tap.Power(100ms, 300ms), 1.0) << "the music went on with the switch off";
 }
 
+TEST(RealMixer, MusicOpenedWhileTheDeviceOpensWaitsForItAndAStopMeanwhileCancelsThePlay)
+{
+    TestSounds sounds;
+    const std::string music = sounds.SineMp3("music.mp3", 300);
+    if (music.empty())
+        GTEST_SKIP() << "lame is not installed";
+    ManualDispatcher dispatcher;
+    {
+        SdlAudioBackend backend; // opening on its own thread from here
+        TimedPlayer timed(backend, dispatcher);
+        timed.OpenAndPlay(music);
+        ASSERT_TRUE(dispatcher.RunUntil([&] { return !timed.notices.empty(); }, 5s));
+        EXPECT_EQ(timed.notices, std::vector<TMPNotifyValues>{nvSuccessful});
+        EXPECT_GE(Ms(*timed.endedAfter), 240);
+    }
+    SdlAudioBackend backend;
+    TimedPlayer timed(backend, dispatcher);
+    timed.OpenAndPlay(music);
+    timed.player.Stop();
+    MixTap tap;
+    std::this_thread::sleep_for(500ms);
+    dispatcher.RunPending();
+    EXPECT_EQ(timed.notices, std::vector<TMPNotifyValues>{nvAborted});
+    EXPECT_LT(tap.Power(0ms, 500ms), 1.0);
+}
+
 TEST(RealMixer, MusicAndTwoEffectsAtTheirLoudestStayBelowFullScale)
 {
     TestSounds sounds;
@@ -420,6 +446,7 @@ TEST(RealMixer, WithoutAWorkingDriverItSaysSoOnceAndStillPlays)
     testing::internal::CaptureStderr();
     std::optional<SdlAudioBackend> backend;
     backend.emplace();
+    const std::string driver = backend->Driver(); // once the device is open, on its own thread
     const std::string said = testing::internal::GetCapturedStderr();
     if (before)
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
@@ -428,7 +455,7 @@ TEST(RealMixer, WithoutAWorkingDriverItSaysSoOnceAndStillPlays)
 
     EXPECT_NE(said.find("sound is off"), std::string::npos) << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
-    EXPECT_EQ(backend->Driver(), "dummy");
+    EXPECT_EQ(driver, "dummy");
 
     TestSounds sounds;
     ManualDispatcher dispatcher;
