@@ -19,9 +19,12 @@ TMenuForm::TMenuForm()
     Image1->OnClick = [this] { Image1Click(); };
     Image1->setAccessibleName(QString::fromUtf8("Tvé putování"));
     tk::PressOnKey(*Image1, Qt::Key_Return);
+    tk::PressOnKey(*Image1, Qt::Key_1);
     Image2 = AddButton(*Panel1, {690, 530, 150, 150}, "menu-encyclopedia-button.png", true);
     Image2->OnClick = [this] { Image2Click(); };
     Image2->setAccessibleName(QStringLiteral("Encyklopedie"));
+    // Enter belongs to the journey, so the encyclopedia needs a key of its own.
+    tk::PressOnKey(*Image2, Qt::Key_2);
 }
 
 void TMenuForm::FormCreate()

@@ -45,6 +45,8 @@ TEST_F(KeyboardPlay, EnterAndEscapePressTheForwardAndBackButtonsOfTheScreenInFro
         {"menu, Enter", [](KeyboardPlay&) {}, Qt::Key_Return, start},
         {"menu, keypad Enter", [](KeyboardPlay&) {}, Qt::Key_Enter, start},
         {"menu, Escape", [](KeyboardPlay&) {}, Qt::Key_Escape, menu},
+        {"menu, 1", [](KeyboardPlay&) {}, Qt::Key_1, start},
+        {"menu, 2", [](KeyboardPlay&) {}, Qt::Key_2, encyMenu},
         {"start, Enter", [](KeyboardPlay& t) { t.Click(MenuForm->Image1); }, Qt::Key_Return, game},
         {"start, Escape", [](KeyboardPlay& t) { t.Click(MenuForm->Image1); }, Qt::Key_Escape, menu},
         {"game, Enter", [](KeyboardPlay& t) { t.EnterGame(); }, Qt::Key_Return, game},
