@@ -97,6 +97,18 @@ def measure_startup(build, env):
     return medians[0], medians[1], medians[2]
 
 
+def measure_music_onset(build, env, runs=RUNS):
+    """Median ms from the first frame to the music playing, in fresh processes as at start-up
+    (bench/app/MusicOnset.cpp); the first mixed block follows within 23 ms."""
+    onsets = []
+    for _ in range(runs):
+        out = subprocess.run([os.path.join(build, "bench", "app", "music_onset"),
+                              "sound/Korvo_-_Flowers_for_the_Loved.mp3"], cwd=ASSETS, env=env,
+                             capture_output=True, text=True, check=True).stdout.split()
+        onsets.append(float(out[1]))
+    return sorted(onsets)[len(onsets) // 2]
+
+
 def measure_idle(build, env):
     """Idle CPU over IDLE_SECONDS with the menu shown (and, for the program, the music playing),
     and the peak RSS after start-up, for the floor and the program side by side."""
@@ -211,6 +223,8 @@ def main():
     try:
         print(f"== start-up to the first painted frame, {RUNS} runs each", flush=True)
         floor_start, program_start, floor_sound_start = measure_startup(build, env)
+        print("== the music's onset after the first frame", flush=True)
+        music_onset = measure_music_onset(build, env)
         print(f"== idle over {IDLE_SECONDS} s", flush=True)
         (floor_cpu, floor_peak), (program_cpu, program_peak) = measure_idle(build, env)
         print(f"== {JOURNEYS} journeys with the mouse", flush=True)
@@ -232,7 +246,9 @@ def main():
 
     ratio = program_start[0] / floor_start[0]
     row("start-up to first frame (ms, median)", f"{program_start[0]:.1f}", f"{floor_start[0]:.1f} floor",
-        f"{ratio:.2f}x", "<= 1.3x floor", ratio <= 1.3)
+        f"{ratio:.2f}x", "<= 1.15x floor", ratio <= 1.15)
+    row("  music playing after the first frame (ms, median)", f"{music_onset:.0f} + 23", "-", "-", "<= 150 ms",
+        music_onset + 23 <= 150)
     row("  the floor, loading the sound library too", f"{floor_sound_start[0]:.1f}", f"{floor_start[0]:.1f} floor",
         f"{floor_sound_start[0] / floor_start[0]:.2f}x", "(what SDL2_mixer's load costs)", True)
     for name, label in (("chapter change", "chapter change (us, median)"),
