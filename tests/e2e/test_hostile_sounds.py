@@ -3,6 +3,7 @@ behind a valid header. The answer that plays it shows one error box at once, the
 alive and small, and the next answer goes on as usual."""
 
 import os
+import threading
 import time
 import unittest
 
@@ -77,6 +78,45 @@ class ApplauseIsAGigabyte(HostileApplause, LagunovTestCase):
 
     def prepare_assets(self, folder):
         write_giant_wav(os.path.join(folder, APPLAUSE))
+
+
+class MusicIsAPipe(LagunovTestCase):
+    """The music is opened at start-up, before the main window shows: its box comes first."""
+
+    def prepare_assets(self, folder):
+        path = os.path.join(folder, "sound", "Korvo_-_Flowers_for_the_Loved.mp3")
+        os.remove(path)
+        os.mkfifo(path)
+
+    def start_program(self, command, workdir):
+        self.box_after = None
+        started = time.monotonic()
+
+        def answer_the_box():
+            deadline = started + BOX_WITHIN_S + 5
+            while time.monotonic() < deadline:
+                boxes = [w for w in self.x.visible_windows("Lagunov") if self.x.geometry(w)[2] != 1016]
+                if boxes:
+                    self.box_after = time.monotonic() - started
+                    self.x.xdotool("windowfocus", "--sync", boxes[0], check=False)
+                    self.x.key("Return")
+                    return
+                time.sleep(0.05)
+
+        helper = threading.Thread(target=answer_the_box)
+        helper.start()
+        try:
+            return super().start_program(command, workdir)
+        finally:
+            helper.join()
+
+    def test_start_up_shows_the_reason_then_the_window_and_the_game_goes_on(self):
+        self.assertIsNotNone(self.box_after, "no error box at start-up")
+        self.assertLess(self.box_after, BOX_WITHIN_S)
+        self.wait_for(self.looks.menu())
+        self.click(screens.MENU_JOURNEY)
+        self.wait_for(self.looks.start())
+        self.assertLess(resident_mb(self.program.process.pid), LARGEST_RSS_MB)
 
 
 if __name__ == "__main__":
