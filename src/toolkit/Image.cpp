@@ -114,6 +114,17 @@ QSize TImage::ShownSize() const
     return Rounded(natural * (SceneScale() * ratio));
 }
 
+// Down to three quarters of its size, a stretched picture is filtered as it is painted, straight
+// from the picture: no scaled copy to make for every new picture, nor to keep. Much smaller,
+// it is scaled once with an area filter, which keeps fine detail from shimmering.
+bool TImage::ScalesWhilePainting() const
+{
+    if (!stretch || picture.isNull())
+        return false;
+    const QSize target = ShownSize();
+    return target.width() * 4 >= picture.width() * 3 && target.height() * 4 >= picture.height() * 3;
+}
+
 const QImage& TImage::Shown()
 {
     const QSize target = ShownSize();
@@ -136,6 +147,12 @@ void TImage::paintEvent(QPaintEvent* event)
     if (!HasPicture() || width() <= 0 || height() <= 0)
         return;
     QPainter painter(this);
+    if (ScalesWhilePainting()) {
+        shown = QImage();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(rect()), picture);
+        return;
+    }
     const QImage& image = Shown();
     const double ratio = devicePixelRatioF();
     if (ratio == 1.0 && image.devicePixelRatio() == 1.0) {

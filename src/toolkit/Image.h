@@ -9,7 +9,8 @@
 namespace tk {
 
 // A picture element: a rectangle showing one picture. With Stretch on, the picture is scaled
-// smoothly to the element's size (once per picture or size, not at every paint); with it off,
+// smoothly to the element's size (filtered as it is painted, or once per picture or size where
+// it is made much smaller); with it off,
 // it is drawn at its natural size from the top-left corner and cut off at the element's edges.
 // A picture's natural size is its size in scene pixels: a picture with a device pixel ratio of
 // 2 (a 2× rendering) has half its pixel size. It is drawn at the output device's resolution.
@@ -27,13 +28,13 @@ public:
     // give); any other format is converted once here. Repaints. The element keeps the picture.
     void SetPicture(QImage picture);
     // The same, for a picture that can be read again from where it came from: a stretched
-    // element then keeps only the picture scaled to its size, and reads the picture again when
+    // element that keeps a scaled copy then keeps only that, and reads the picture again when
     // its size, its scale or its Stretch changes. A new scale that asks for the other rendering
     // (2× or 1×) reads it too; when reading fails, the element keeps what it has.
     void SetPicture(QImage picture, Source source);
 
-    // What the element holds: the picture, or for a stretched one that can be read again the
-    // picture as scaled to the element.
+    // What the element holds: the picture, or for a stretched one that can be read again and is
+    // kept scaled, the picture as scaled to the element.
     const QImage& Picture() const { return picture.isNull() ? shown : picture; }
     bool HasPicture() const { return !picture.isNull() || !shown.isNull(); }
 
@@ -55,6 +56,7 @@ protected:
 
 private:
     QSize ShownSize() const;
+    bool ScalesWhilePainting() const;
     const QImage& Shown();
     void ReadAgain();
     void PictureOrLayoutChanged();

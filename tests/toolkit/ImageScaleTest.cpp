@@ -68,6 +68,7 @@ TEST_F(SceneAtTwo, AOnceRenderingIsScaledUpToCoverTheSameArea)
     EXPECT_EQ(screen.pixel(12, 6), tk::clBtnFace.rgb()); // just right of the picture
 }
 
+// Made much smaller, the picture is scaled once and only the scaled copy is kept.
 TEST_F(SceneAtTwo, AStretchedPictureThatCanBeReadAgainKeepsOnlyWhatItPaints)
 {
     int reads = 0;
@@ -77,10 +78,10 @@ TEST_F(SceneAtTwo, AStretchedPictureThatCanBeReadAgainKeepsOnlyWhatItPaints)
         EXPECT_EQ(deviceScale, 2.0);
         if (failing)
             throw std::runtime_error("gone");
-        return Checker(4, 4);
+        return Checker(32, 32);
     };
     element->SetStretch(true);
-    element->SetPicture(Checker(4, 4), source);
+    element->SetPicture(Checker(32, 32), source);
     Render();
     EXPECT_EQ(element->Picture().size(), QSize(8, 8));
     EXPECT_EQ(reads, 0);
@@ -88,8 +89,8 @@ TEST_F(SceneAtTwo, AStretchedPictureThatCanBeReadAgainKeepsOnlyWhatItPaints)
     // Without Stretch it needs the picture at its natural size again.
     element->SetStretch(false);
     EXPECT_EQ(reads, 1);
-    EXPECT_EQ(element->Picture().size(), QSize(4, 4));
-    EXPECT_EQ(Render().pixel(4, 6), Checker(4, 4).pixel(0, 0));
+    EXPECT_EQ(element->Picture().size(), QSize(32, 32));
+    EXPECT_EQ(Render().pixel(4, 6), Checker(32, 32).pixel(0, 0));
 
     // A new size scales the picture read again, not the scaled copy.
     element->SetStretch(true);
@@ -105,6 +106,20 @@ TEST_F(SceneAtTwo, AStretchedPictureThatCanBeReadAgainKeepsOnlyWhatItPaints)
     const QImage screen = Render();
     EXPECT_EQ(element->Picture().size(), QSize(12, 12));
     EXPECT_NE(screen.pixel(15, 17), tk::clBtnFace.rgb());
+}
+
+// Near its own size, the picture is filtered as it is painted: there is no copy to keep.
+TEST_F(SceneAtTwo, AStretchedPictureNearItsSizeIsPaintedStraightFromThePicture)
+{
+    QImage picture(9, 8, QImage::Format_RGB32);
+    picture.fill(0xff336699);
+    element->SetStretch(true);
+    element->SetPicture(picture, [](double) -> QImage { throw std::runtime_error("not needed"); });
+    const QImage screen = Render();
+    EXPECT_EQ(element->Picture().cacheKey(), picture.cacheKey());
+    EXPECT_EQ(screen.pixel(4, 6), 0xff336699u);
+    EXPECT_EQ(screen.pixel(11, 13), 0xff336699u);
+    EXPECT_EQ(screen.pixel(12, 13), tk::clBtnFace.rgb());
 }
 
 TEST_F(SceneAtTwo, APictureGivenWithoutASourceIsKeptAsGiven)
