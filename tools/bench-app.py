@@ -36,9 +36,10 @@ CORRECT = [1, 2, 1, 3, 2, 2, 1, 3, 3, 2]
 
 
 def start_xvfb():
+    # Large enough for the window with the scene at twice its size.
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-br", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "2560x1600x24", "-br", "-nolisten", "tcp"],
         pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as announced:
@@ -231,7 +232,7 @@ def main():
         marks, read_per_journey = measure_journeys(build, env)
         print("== chapter change and end screen, in-process", flush=True)
         medians = run_benchmarks(build, env)
-        two_cores = run_benchmarks(build, env, "0,1", "chapter change") if shutil.which("taskset") else {}
+        two_cores = run_benchmarks(build, env, "0,1", "chapter change|at s = 2") if shutil.which("taskset") else {}
         print("== picture decoders", flush=True)
         pictures = run_picture_benchmarks(build, env)
     finally:
@@ -269,6 +270,18 @@ def main():
             row("  the same with the sounds off", f"{quiet:.0f} (cpu {quiet_cpu:.0f})", f"{bare:.0f} bare",
                 f"{quiet / bare:.2f}x",
                 "(what the answer sound's open costs)", True)
+    # The scene drawn at twice its size from the 2x renderings, against the bare decodes of the
+    # 2x files; within one frame on two cores too.
+    for name, label in (("chapter change at s = 2", "chapter change at s = 2 (us, median)"),
+                        ("end screen show at s = 2", "end screen show step at s = 2 (us, median)")):
+        ours, bare = medians[name + "/ours"], medians[name + "/bare"]
+        row(label, f"{ours:.0f} (cpu {medians[name + '/ours cpu']:.0f})", f"{bare:.0f} bare", f"{ours / bare:.2f}x",
+            "< 16000 us, <= 1.2x bare", ours < 16000 and ours / bare <= 1.2)
+        if two_cores:
+            ours2, bare2 = two_cores[name + "/ours"], two_cores[name + "/bare"]
+            row("  the same on 2 cores (taskset -c 0,1)", f"{ours2:.0f} (cpu {two_cores[name + '/ours cpu']:.0f})",
+                f"{bare2:.0f} bare", f"{ours2 / bare2:.2f}x", "< 16000 us, <= 1.2x bare",
+                ours2 < 16000 and ours2 / bare2 <= 1.2)
     row(f"idle CPU over {IDLE_SECONDS} s (% of a core)", f"{program_cpu:.2f}", f"{floor_cpu:.2f} floor", "-",
         "< 1 %", program_cpu < 1.0)
     row("peak RSS after start-up (MB)", f"{program_peak:.1f}", f"{floor_peak:.1f} floor",

@@ -4,7 +4,10 @@
 // - a chapter change: CheckAnswer with its three answer pictures and the figure, through the
 //   repaint the event loop then does (with the answer sound, and without it);
 // - the end screen's show step: its 1024 × 768 progressive background decoded and stretched,
-//   through the repaint.
+//   through the repaint;
+// - both again with the scene drawn at twice its size, from the 2× renderings (the 1× files are
+//   read beside them, as they decide whether a load succeeds), against the bare decodes of the
+//   2× files.
 // Run from the asset tree, like the program.
 #include "app/MainUnit.h"
 #include "app/MenuUnit.h"
@@ -40,15 +43,33 @@ void Settle()
     QCoreApplication::processEvents();
 }
 
-std::string ChapterFile(int chapter, char letter)
+std::string ChapterFile(int chapter, char letter, bool twice = false)
 {
-    return "image/hra/" + std::to_string(chapter) + letter + ".png";
+    return "image/hra/" + std::to_string(chapter) + letter + (twice ? "@2x.png" : ".png");
 }
+
+// The scene drawn at scale for one benchmark, then at its own size again.
+class AtScale {
+public:
+    explicit AtScale(double scale)
+    {
+        MainForm->SetWindowScale(scale);
+        MainForm->adjustSize();
+        Settle();
+    }
+    ~AtScale()
+    {
+        MainForm->SetWindowScale(1.0);
+        MainForm->adjustSize();
+        Settle();
+    }
+};
 
 // Answers alternate right and wrong, so the figure steps forward and back and turns each time;
 // after the ninth answer the journey starts again, outside the measurement.
-void ChapterChange(benchmark::State& state, bool soundsOn)
+void ChapterChange(benchmark::State& state, bool soundsOn, double scale)
 {
+    const AtScale at(scale);
     if (MainForm->SoundsOn() != soundsOn)
         MainForm->mZvukyClick();
     ShowScreen(*StartGameForm);
@@ -76,21 +97,23 @@ void ChapterChange(benchmark::State& state, bool soundsOn)
         MainForm->mZvukyClick();
 }
 
-void ChapterChangeBare(benchmark::State& state)
+void ChapterChangeBare(benchmark::State& state, bool twice)
 {
     int chapter = 2;
     bool right = true;
     for (auto _ : state) {
         for (const char letter : {'A', 'B', 'C'})
-            benchmark::DoNotOptimize(BarePngDecode(ChapterFile(chapter, letter)));
-        benchmark::DoNotOptimize(BarePngDecode(right ? "image/hero-right.png" : "image/hero-left.png"));
+            benchmark::DoNotOptimize(BarePngDecode(ChapterFile(chapter, letter, twice)));
+        const std::string hero = right ? "image/hero-right" : "image/hero-left";
+        benchmark::DoNotOptimize(BarePngDecode(hero + (twice ? "@2x.png" : ".png")));
         right = !right;
         chapter = chapter == 10 ? 2 : chapter + 1;
     }
 }
 
-void EndScreenShow(benchmark::State& state)
+void EndScreenShow(benchmark::State& state, double scale)
 {
+    const AtScale at(scale);
     EndGameForm->Outcome = joLost;
     ShowScreen(*EndGameForm);
     Settle();
@@ -102,10 +125,10 @@ void EndScreenShow(benchmark::State& state)
     Settle();
 }
 
-void EndScreenShowBare(benchmark::State& state)
+void EndScreenShowBare(benchmark::State& state, bool twice)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(BareJpegDecode("image/hra/end-ko.jpg"));
+        benchmark::DoNotOptimize(BareJpegDecode(twice ? "image/hra/end-ko@2x.jpg" : "image/hra/end-ko.jpg"));
 }
 
 } // namespace
@@ -122,13 +145,20 @@ int main(int argc, char** argv)
     program->ShowMainWindow();
     Settle();
 
-    benchmark::RegisterBenchmark("chapter change/ours", ChapterChange, true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("chapter change/ours", ChapterChange, true, 1.0)->Unit(benchmark::kMicrosecond);
     // The same without the answer sound, which opens (and decodes) its WAV file at every answer.
-    benchmark::RegisterBenchmark("chapter change/ours, sounds off", ChapterChange, false)
+    benchmark::RegisterBenchmark("chapter change/ours, sounds off", ChapterChange, false, 1.0)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("chapter change/bare", ChapterChangeBare)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("end screen show/ours", EndScreenShow)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("end screen show/bare", EndScreenShowBare)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("chapter change/bare", ChapterChangeBare, false)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("end screen show/ours", EndScreenShow, 1.0)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("end screen show/bare", EndScreenShowBare, false)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("chapter change at s = 2/ours", ChapterChange, true, 2.0)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("chapter change at s = 2/bare", ChapterChangeBare, true)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("end screen show at s = 2/ours", EndScreenShow, 2.0)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("end screen show at s = 2/bare", EndScreenShowBare, true)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
