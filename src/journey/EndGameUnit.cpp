@@ -8,7 +8,6 @@
 #include "audio/PlayEffect.h"
 #include "journey/GameUnit.h"
 #include "journey/StartGameUnit.h"
-#include "pictures/LoadPictureFile.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "toolkit/KeyPress.h"
@@ -51,17 +50,17 @@ void TEndGameForm::FormShow()
 {
     switch (Outcome) {
     case joLost:
-        LoadPictureFile(*BGImage, "image/hra/end-ko.jpg");
+        endPictures.Load(*BGImage, "image/hra/end-ko.jpg");
         Label2->SetCaption(QString::fromUtf8("nevadí, zkus to znovu..."));
         PlayEndSound("sound/horror.wav");
         break;
     case joWon:
-        LoadPictureFile(*BGImage, "image/hra/end-ok.jpg");
+        endPictures.Load(*BGImage, "image/hra/end-ok.jpg");
         Label2->SetCaption(QString::fromUtf8("gratuluji, zvládnul jsi to za ") + TimeText(ElapsedSeconds));
         PlayEndSound("sound/fanfare.wav");
         break;
     case joTimeOut:
-        LoadPictureFile(*BGImage, "image/hra/end-ko.jpg");
+        endPictures.Load(*BGImage, "image/hra/end-ko.jpg");
         Label2->SetCaption(QString::fromUtf8("tvůj čas vypršel, nevadí, zkus to znovu..."));
         PlayEndSound("sound/horror.wav");
         break;

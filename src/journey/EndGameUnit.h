@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journey/JourneyRules.h"
+#include "pictures/RememberedPictures.h"
 #include "toolkit/Form.h"
 
 #include <QString>
@@ -40,6 +41,9 @@ public:
 
 private:
     void PlayEndSound(const char* file);
+
+    // The two end pictures, not decoded again while their files stay as they were.
+    RememberedPictures endPictures;
 };
 
 extern TEndGameForm* EndGameForm;

@@ -8,6 +8,7 @@ list(APPEND LAGUNOV_SOURCES
   src/pictures/PictureAtScale.cpp
   src/pictures/PictureFile.cpp
   src/pictures/PngDecoder.cpp
+  src/pictures/RememberedPictures.cpp
   src/toolkit/Image.cpp
 )
 

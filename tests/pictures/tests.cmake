@@ -5,5 +5,6 @@ lagunov_add_tests(pictures_tests
   pictures/LoadPictureFileTest.cpp
   pictures/LoadPictureFilesTest.cpp
   pictures/PictureAtScaleTest.cpp
+  pictures/RememberedPicturesTest.cpp
   pictures/PictureWriters.cpp
 )
