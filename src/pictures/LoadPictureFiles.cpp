@@ -27,6 +27,23 @@ struct Reading {
     }
 };
 
+// Two threads beside the calling one, so a chapter's three pictures decode at once. Kept for the
+// whole run: no thread is started while a child waits, and the pictures they decode come from
+// the same two malloc arenas each time instead of one more per thread Qt's global pool rotates in.
+struct DecodingThreads : QThreadPool {
+    DecodingThreads()
+    {
+        setMaxThreadCount(2);
+        setExpiryTimeout(-1);
+    }
+};
+
+QThreadPool& Decoders()
+{
+    static DecodingThreads threads;
+    return threads;
+}
+
 } // namespace
 
 void LoadPictureFiles(std::span<const PictureLoad> loads)
@@ -38,10 +55,10 @@ void LoadPictureFiles(std::span<const PictureLoad> loads)
     for (const PictureLoad& load : loads)
         readings.push_back({load.path, load.element.DeviceScale(), {}, {}});
 
-    // The first on this thread, the others on the pool's, which Qt keeps ready between uses.
+    // The first on this thread, the others on the decoding threads.
     QSemaphore finished;
     for (std::size_t i = 1; i < readings.size(); ++i)
-        QThreadPool::globalInstance()->start([&finished, &reading = readings[i]] {
+        Decoders().start([&finished, &reading = readings[i]] {
             reading.Run();
             finished.release();
         });
