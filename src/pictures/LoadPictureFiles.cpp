@@ -3,10 +3,10 @@
 #include "pictures/PictureAtScale.h"
 #include "toolkit/Image.h"
 
-#include <QSemaphore>
 #include <QThreadPool>
 
 #include <exception>
+#include <latch>
 #include <vector>
 
 namespace {
@@ -56,14 +56,14 @@ void LoadPictureFiles(std::span<const PictureLoad> loads)
         readings.push_back({load.path, load.element.DeviceScale(), {}, {}});
 
     // The first on this thread, the others on the decoding threads.
-    QSemaphore finished;
+    std::latch finished(std::ptrdiff_t(readings.size() - 1));
     for (std::size_t i = 1; i < readings.size(); ++i)
         Decoders().start([&finished, &reading = readings[i]] {
             reading.Run();
-            finished.release();
+            finished.count_down();
         });
     readings.front().Run();
-    finished.acquire(int(readings.size() - 1));
+    finished.wait();
 
     for (std::size_t i = 0; i < readings.size(); ++i) {
         if (readings[i].error)
