@@ -3,7 +3,8 @@
 #include "pictures/BuiltinPictures.h"
 #include "pictures/LoadPictureFile.h"
 
-#include <future>
+#include <QSemaphore>
+#include <QThreadPool>
 
 std::string TwiceName(std::string_view path)
 {
@@ -13,20 +14,49 @@ std::string TwiceName(std::string_view path)
     return std::string(path.substr(0, at)) + "@2x" + std::string(path.substr(at));
 }
 
+namespace {
+
+// The 2× file, or a null picture when it does not read.
+QImage ReadTwice(const std::string& path) noexcept
+{
+    try {
+        return ReadPictureFile(TwiceName(path));
+    } catch (...) {
+        return QImage();
+    }
+}
+
+} // namespace
+
 QImage ReadPictureFileAt(const std::string& path, double deviceScale)
 {
     if (deviceScale <= 1.0)
         return ReadPictureFile(path);
-    std::future<QImage> twice = std::async(std::launch::async, [name = TwiceName(path)] { return ReadPictureFile(name); });
-    const QImage once = ReadPictureFile(path);
+    // The 2× file on a thread of Qt's pool when one is free, else after the 1× file here. Never
+    // on a thread of its own: Qt converts large pictures on its pool and waits for it, and a
+    // thread outside the pool waiting so, while the pool's threads wait for that thread, would
+    // hang both.
+    QImage twice;
+    QSemaphore done;
+    const bool beside = QThreadPool::globalInstance()->tryStart([&] {
+        twice = ReadTwice(path);
+        done.release();
+    });
+    QImage once;
     try {
-        QImage picture = twice.get();
-        if (picture.size() == once.size() * 2) {
-            picture.setDevicePixelRatio(2.0);
-            return picture;
-        }
+        once = ReadPictureFile(path);
     } catch (...) {
-        // No usable 2× rendering: the 1× picture serves.
+        if (beside)
+            done.acquire();
+        throw;
+    }
+    if (beside)
+        done.acquire();
+    else
+        twice = ReadTwice(path);
+    if (!twice.isNull() && twice.size() == once.size() * 2) {
+        twice.setDevicePixelRatio(2.0);
+        return twice;
     }
     return once;
 }

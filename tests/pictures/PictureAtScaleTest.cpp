@@ -1,12 +1,20 @@
 #include "pictures/BuiltinPictures.h"
 #include "pictures/LoadPictureFile.h"
+#include "pictures/LoadPictureFiles.h"
 #include "pictures/PictureAtScale.h"
+#include "toolkit/Image.h"
+#include "toolkit/Panel.h"
 
 #include "PictureWriters.h"
 
 #include <QTemporaryDir>
 
+#include <QThreadPool>
+
+#include <chrono>
+#include <cstdio>
 #include <functional>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +113,41 @@ TEST_F(PictureAtScale, AMissingDamagedOrMisfitTwiceFileFallsBackToTheOnceFile)
         EXPECT_EQ(picture.size(), QSize(4, 3)) << name;
         EXPECT_EQ(picture.devicePixelRatio(), 1.0) << name;
     }
+}
+
+// Qt converts large pictures on its thread pool and waits for it; with as few threads as a
+// two-core computer has, the 2× files read beside the 1× files must not wait for a pool that
+// is busy waiting for them.
+TEST_F(PictureAtScale, PicturesLoadedSideBySideAtScaleTwoFinishWithAPoolOfTwoThreads)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(2);
+    const char* names[] = {"1A.png", "1B.png", "1C.png"};
+    const char* twiceNames[] = {"1A@2x.png", "1B@2x.png", "1C@2x.png"};
+    for (int i = 0; i < 3; ++i) {
+        Write(names[i], WritePng(DetailedPicture(300, 300, true)));
+        Write(twiceNames[i], WritePng(DetailedPicture(600, 600, true)));
+    }
+    tk::TPanel scene(nullptr);
+    scene.setGeometry(0, 0, 2000, 800);
+    scene.SetSceneScale(QSize(1000, 400), 2.0);
+    std::vector<tk::TImage*> elements;
+    for (int i = 0; i < 3; ++i) {
+        elements.push_back(new tk::TImage(&scene));
+        elements.back()->SetBounds(QRect(i * 300, 0, 300, 300));
+    }
+    const PictureLoad loads[] = {{*elements[0], Path(names[0])}, {*elements[1], Path(names[1])},
+                                 {*elements[2], Path(names[2])}};
+    std::future<void> loading = std::async(std::launch::async, [&] { LoadPictureFiles(loads); });
+    if (loading.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        std::fprintf(stderr, "the loads hang\n");
+        std::_Exit(1);
+    }
+    loading.get();
+    pool->setMaxThreadCount(threads);
+    for (const tk::TImage* element : elements)
+        EXPECT_EQ(element->Picture().size(), QSize(600, 600));
 }
 
 TEST(BuiltinPictureAt, TakesTheBuiltInTwiceRenderingAboveScaleOne)
