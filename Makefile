@@ -60,7 +60,8 @@ bench:
 	@cmake --build build-bench -j $(JOBS)
 	python3 tools/bench-app.py build-bench
 
-# A thousand random journeys under AddressSanitizer (with LeakSanitizer) and UBSan.
+# A thousand random journeys and every damaged and hostile file under AddressSanitizer (with
+# LeakSanitizer) and UBSan. The test program picks its own offscreen screen and silent sound.
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 SOAK_JOURNEYS ?= 1000
 soak:
@@ -68,10 +69,10 @@ soak:
 	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_C_FLAGS=-O1 -g $(SANITIZE)" \
 	  "-DCMAKE_CXX_FLAGS=-O1 -g $(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" >/dev/null
 	@cmake --build build-asan -j $(JOBS) --target robustness_tests
-	cd build-asan && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy LAGUNOV_SOURCE_DIR=$(CURDIR) \
+	cd build-asan && LAGUNOV_SOURCE_DIR=$(CURDIR) \
 	  LAGUNOV_JOURNEYS=$(SOAK_JOURNEYS) ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/robustness/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
-	  tests/robustness_tests --gtest_filter='LongPlay.*'
+	  tests/robustness_tests
 
 # The picture decoders under libFuzzer with ASan and UBSan, FUZZ_SECONDS each.
 fuzz:
