@@ -3,8 +3,8 @@
 // bare library decodes of the same files:
 // - a chapter change: CheckAnswer with its three answer pictures and the figure, through the
 //   repaint the event loop then does (with the answer sound, and without it);
-// - the end screen's show step: its 1024 × 768 progressive background decoded and stretched,
-//   through the repaint;
+// - the end screen's show step: its 1024 × 768 progressive background read (decoded again only
+//   when the file changed) and stretched, through the repaint;
 // - both again with the scene drawn at twice its size, from the 2× renderings (the 1× files are
 //   read beside them, as they decide whether a load succeeds), against the bare decodes of the
 //   2× files.
@@ -111,18 +111,23 @@ void ChapterChangeBare(benchmark::State& state, bool twice)
     }
 }
 
+// The show step itself, as every end of a journey runs it, with the sounds off (the end sound's
+// open is the sound layer's own cost), through the repaint.
 void EndScreenShow(benchmark::State& state, double scale)
 {
     const AtScale at(scale);
+    if (MainForm->SoundsOn())
+        MainForm->mZvukyClick();
     EndGameForm->Outcome = joLost;
     ShowScreen(*EndGameForm);
     Settle();
     for (auto _ : state) {
-        LoadPictureFile(*EndGameForm->BGImage, "image/hra/end-ko.jpg");
+        EndGameForm->FormShow();
         Settle();
     }
     EndGameForm->Image2Click();
     Settle();
+    MainForm->mZvukyClick();
 }
 
 void EndScreenShowBare(benchmark::State& state, bool twice)
