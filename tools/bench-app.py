@@ -288,7 +288,7 @@ def main():
         f"+{program_peak - floor_peak:.1f} MB", "<= floor + 30 MB", program_peak <= floor_peak + 30)
     peak_100 = marks[JOURNEYS][0]
     row(f"peak RSS after {JOURNEYS} journeys (MB)", f"{peak_100:.1f}", f"{floor_peak:.1f} floor",
-        f"+{peak_100 - floor_peak:.1f} MB", "<= floor + 30 MB", peak_100 <= floor_peak + 30)
+        f"+{peak_100 - floor_peak:.1f} MB", "<= floor + 25 MB", peak_100 <= floor_peak + 25)
     growth_peak = marks[JOURNEYS][0] - marks[10][0]
     growth_rss = marks[JOURNEYS][1] - marks[10][1]
     row("growth, journey 10 -> 100 (MB)", f"peak {growth_peak:+.1f}, now {growth_rss:+.1f}",
