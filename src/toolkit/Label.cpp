@@ -1,5 +1,6 @@
 #include "toolkit/Label.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -16,9 +17,15 @@ TLabel::TLabel(QWidget* parent, int left, int top, const QFont& font, QColor col
 
 void TLabel::SetCaption(const QString& text)
 {
+    const bool changed = text != caption;
     caption = text;
     AutoSize();
     update();
+    // A screen reader reads a new chapter title or end message without being asked.
+    if (changed) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TLabel::ScaleChanged()

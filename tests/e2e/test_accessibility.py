@@ -4,6 +4,7 @@ of the test's own (run under dbus-run-session), with Qt's accessibility switched
 import unittest
 
 import pyatspi
+from gi.repository import GLib
 
 from harness import LagunovTestCase
 from xsession import poll
@@ -74,6 +75,32 @@ class ScreenReader(LagunovTestCase):
         self.wait_buttons(TOPICS + ["Zpět"])
         self.press("Mapa")
         self.wait_buttons(["Zpět"])
+
+    def test_a_new_chapter_title_is_announced_without_being_asked(self):
+        self.wait_buttons(["Tvé putování", "Encyklopedie"])
+        self.press("Tvé putování")
+        self.wait_buttons(["Start", "Zpět"])
+        self.press("Start")
+        self.wait_buttons(ANSWERS + ["Konec hry"])
+        first = next(text for text in self.texts() if "kapitola" in text)
+
+        announced = []
+
+        def heard(event):
+            if event.source is not None and event.source.getRole() in TEXT_ROLES:
+                announced.append(event.source.name)
+
+        pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
+        try:
+            self.press("Levý obrázek")
+
+            def title_heard():
+                GLib.MainContext.default().iteration(False)
+                return [name for name in announced if "kapitola" in name and name != first]
+
+            poll(title_heard, 20, what="the next chapter's title announced")
+        finally:
+            pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-name")
 
 
 if __name__ == "__main__":
