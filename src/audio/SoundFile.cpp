@@ -30,18 +30,6 @@ std::string Extension(const std::string& path)
     return Lower(path.substr(dot + 1));
 }
 
-const char* NotARegularFile(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "it is a folder, not a regular file";
-    if (S_ISFIFO(mode))
-        return "it is a pipe, not a regular file";
-    if (S_ISSOCK(mode))
-        return "it is a socket, not a regular file";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "it is a device, not a regular file";
-    return "it is not a regular file";
-}
 
 } // namespace
 
@@ -85,7 +73,7 @@ OpenedSoundFile OpenSoundFile(const std::string& path)
     if (::fstat(file.Get(), &info) != 0)
         ThrowCannotOpen(path, tk::SystemErrorText(errno));
     if (!S_ISREG(info.st_mode))
-        ThrowCannotOpen(path, NotARegularFile(info.st_mode));
+        ThrowCannotOpen(path, tk::NotARegularFileText(info.st_mode));
     if (info.st_size == 0)
         ThrowCannotOpen(path, "the file is empty");
     // A regular file: reads block as they should from here on.

@@ -5,6 +5,7 @@
 #include "toolkit/SystemError.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -22,18 +23,12 @@ constexpr std::size_t SmallestBlock = 4096;
     FailToOpenPicture(path, tk::SystemErrorText(error));
 }
 
-// Why a file that is not a regular file cannot be read as a picture; empty for a regular file.
+// The reason as the start of a sentence, as the open error's reasons are.
 std::string NotAFile(mode_t mode)
 {
-    if (S_ISREG(mode))
-        return {};
-    if (S_ISFIFO(mode))
-        return "It is a pipe, not a regular file";
-    if (S_ISSOCK(mode))
-        return "It is a socket, not a regular file";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "It is a device, not a regular file";
-    return "It is not a regular file";
+    std::string reason = tk::NotARegularFileText(mode);
+    reason.front() = char(std::toupper(static_cast<unsigned char>(reason.front())));
+    return reason;
 }
 
 } // namespace
@@ -70,10 +65,9 @@ PictureFile::PictureFile(const std::string& path) : path(path)
         ::close(fd);
         FailWithErrno(path, EISDIR);
     }
-    const std::string notAFile = NotAFile(status.st_mode);
-    if (!notAFile.empty()) {
+    if (!S_ISREG(status.st_mode)) {
         ::close(fd);
-        FailToOpenPicture(path, notAFile);
+        FailToOpenPicture(path, NotAFile(status.st_mode));
     }
     bufferSize = std::clamp<std::size_t>(std::size_t(std::max<off_t>(status.st_size, 0)) + 1, SmallestBlock,
                                          LargestBlock);
