@@ -31,7 +31,7 @@ constexpr Line Credits[] = {
     {24, Style::Title, "Lagunov"},
     {72, Style::Heading, "Obrázková hra ke knize o cestě"},
     {96, Style::Plain, "pro děti od šesti let"},
-    {112, Style::Plain, "hraje se myší, bez připojení k síti"},
+    {112, Style::Plain, "hraje se myší i klávesnicí, bez připojení k síti"},
     {128, Style::Plain, "nic neukládá a nic neodesílá"},
     {160, Style::Heading, "Grafika a ilustrace"},
     {184, Style::Plain, "výtvarníci projektu Lagunov"},
