@@ -114,17 +114,6 @@ QSize TImage::ShownSize() const
     return Rounded(natural * (SceneScale() * ratio));
 }
 
-// Down to three quarters of its size, a stretched picture is filtered as it is painted, straight
-// from the picture: no scaled copy to make for every new picture, nor to keep. Much smaller,
-// it is scaled once with an area filter, which keeps fine detail from shimmering.
-bool TImage::ScalesWhilePainting() const
-{
-    if (!stretch || picture.isNull())
-        return false;
-    const QSize target = ShownSize();
-    return target.width() * 4 >= picture.width() * 3 && target.height() * 4 >= picture.height() * 3;
-}
-
 const QImage& TImage::Shown()
 {
     const QSize target = ShownSize();
@@ -135,6 +124,8 @@ const QImage& TImage::Shown()
     const QImage from = picture.isNull() ? shown : picture;
     if (from.isNull() || target.isEmpty())
         return shown;
+    // Scaled once and kept: a repaint of part of the element then only copies, where filtering
+    // at every paint costs more than the one scale, even near the picture's own size.
     shown = from.size() == target ? from : from.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // A stretched picture that can be read again keeps only what it paints.
     if (stretch && source && shown.cacheKey() != picture.cacheKey())
@@ -147,12 +138,6 @@ void TImage::paintEvent(QPaintEvent* event)
     if (!HasPicture() || width() <= 0 || height() <= 0)
         return;
     QPainter painter(this);
-    if (ScalesWhilePainting()) {
-        shown = QImage();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(rect()), picture);
-        return;
-    }
     const QImage& image = Shown();
     const double ratio = devicePixelRatioF();
     if (ratio == 1.0 && image.devicePixelRatio() == 1.0) {

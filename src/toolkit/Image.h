@@ -9,9 +9,8 @@
 namespace tk {
 
 // A picture element: a rectangle showing one picture. With Stretch on, the picture is scaled
-// smoothly to the element's size (filtered as it is painted, or once per picture or size where
-// it is made much smaller); with it off,
-// it is drawn at its natural size from the top-left corner and cut off at the element's edges.
+// smoothly to the element's size, once per picture or size; with it off, it is drawn at its
+// natural size from the top-left corner and cut off at the element's edges.
 // A picture's natural size is its size in scene pixels: a picture with a device pixel ratio of
 // 2 (a 2× rendering) has half its pixel size. It is drawn at the output device's resolution.
 // Transparent parts show what lies beneath; an element without a picture paints nothing, which
@@ -56,7 +55,6 @@ protected:
 
 private:
     QSize ShownSize() const;
-    bool ScalesWhilePainting() const;
     const QImage& Shown();
     void ReadAgain();
     void PictureOrLayoutChanged();

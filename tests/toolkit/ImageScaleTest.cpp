@@ -108,15 +108,24 @@ TEST_F(SceneAtTwo, AStretchedPictureThatCanBeReadAgainKeepsOnlyWhatItPaints)
     EXPECT_NE(screen.pixel(15, 17), tk::clBtnFace.rgb());
 }
 
-// Near its own size, the picture is filtered as it is painted: there is no copy to keep.
-TEST_F(SceneAtTwo, AStretchedPictureNearItsSizeIsPaintedStraightFromThePicture)
+// Near its own size too, the picture is scaled once; the scaled copy is all that is kept, and a
+// repaint of part of the element copies from it without reading the file again.
+TEST_F(SceneAtTwo, AStretchedPictureNearItsSizeKeepsOnlyItsScaledCopy)
 {
     QImage picture(9, 8, QImage::Format_RGB32);
     picture.fill(0xff336699);
+    int reads = 0;
     element->SetStretch(true);
-    element->SetPicture(picture, [](double) -> QImage { throw std::runtime_error("not needed"); });
+    element->SetPicture(picture, [&](double) {
+        ++reads;
+        return picture;
+    });
+    Render();
+    EXPECT_EQ(element->Picture().size(), QSize(8, 8));
+    EXPECT_NE(element->Picture().cacheKey(), picture.cacheKey());
+    element->update(QRect(1, 1, 3, 3));
     const QImage screen = Render();
-    EXPECT_EQ(element->Picture().cacheKey(), picture.cacheKey());
+    EXPECT_EQ(reads, 0);
     EXPECT_EQ(screen.pixel(4, 6), 0xff336699u);
     EXPECT_EQ(screen.pixel(11, 13), 0xff336699u);
     EXPECT_EQ(screen.pixel(12, 13), tk::clBtnFace.rgb());
