@@ -2,7 +2,7 @@
 # Synthesises the game's six sounds: five WAV effects and the MP3 background music.
 # Usage: tools/sound/make-sounds.sh [OUTDIR]   (default: assets/sound)
 # The rendered music, before encoding, is kept as build-tools/sound/music.wav; into
-# assets/sound it also draws the music's spectrogram, docs/music-spectrogram.png.
+# assets/sound it also draws the music's spectrogram, docs/music-frequencies.png.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$top"
@@ -36,6 +36,6 @@ lame --quiet -V2 --noreplaygain "$work/music.wav" "$out/Korvo_-_Flowers_for_the_
 # The brightness of the whole piece at a glance, for the docs.
 if [ "$out" = assets/sound ]; then
   sox "$work/music.wav" -n remix - spectrogram -x 1200 -y 513 -z 100 \
-    -t "Background music, one turn of the loop (both channels)" -o docs/music-spectrogram.png
+    -t "Background music, one turn of the loop (both channels)" -o docs/music-frequencies.png
 fi
 echo "make-sounds: six sounds written to $out"
