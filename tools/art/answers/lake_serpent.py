@@ -37,12 +37,12 @@ def _tail_fin(curve, hw):
 
 
 def _head(x, y, angle, size, facing):
-    """The boards' head with its frilled crest, drawn facing left in its own units and turned
-    to `facing`."""
+    """The boards' head (its outlines shared with them) with its frilled crest, drawn facing
+    left in its own units and turned to `facing`."""
     return f'''<g transform="translate({num(x)},{num(y)}) scale({num(-size if facing > 0 else size)},{num(size)}) rotate({num(angle)})">
-<path d="M-8,-34 C-12,-52 -4,-72 9,-78 C18,-82 24,-72 20,-62 C26,-72 37,-76 43,-67 C47,-60 43,-52 37,-47 C45,-51 53,-48 53,-40 C53,-33 46,-29 36,-29 Z" fill="url(#crest)" stroke="{INK}" stroke-width="{num(3 / size)}" stroke-linejoin="round"/>
-<path d="M10,-36 Q6,-58 10,-74 M14,-36 Q26,-56 39,-66 M18,-34 Q34,-42 49,-40" fill="none" stroke="#c2474f" stroke-width="{num(2 / size)}" stroke-opacity="0.8" stroke-linecap="round"/>
-<path d="M34,-30 C10,-44 -30,-42 -52,-20 C-66,-6 -66,12 -54,24 C-36,40 4,44 34,30 Z" fill="url(#headgrad)" stroke="{INK}" stroke-width="{num(3 / size)}" stroke-linejoin="round"/>
+<path d="{body.HEAD_CREST}" fill="url(#crest)" stroke="{INK}" stroke-width="{num(3 / size)}" stroke-linejoin="round"/>
+<path d="{body.HEAD_SPINES}" fill="none" stroke="#c2474f" stroke-width="{num(2 / size)}" stroke-opacity="0.8" stroke-linecap="round"/>
+<path d="{body.HEAD_FACE}" fill="url(#headgrad)" stroke="{INK}" stroke-width="{num(3 / size)}" stroke-linejoin="round"/>
 <path d="M-44,-18 C-30,-34 0,-38 20,-30" fill="none" stroke="#b8c2cc" stroke-width="6" stroke-linecap="round" opacity="0.8"/>
 <path d="M-58,6 C-50,14 -40,16 -30,12" fill="none" stroke="{INK}" stroke-width="{num(3 / size)}" stroke-linecap="round"/>
 <ellipse cx="-44" cy="22" rx="9" ry="4" fill="#f28b82" opacity="0.55"/>

@@ -158,16 +158,11 @@ def head(x, y, angle):
     """A friendly grey fish-like head facing left (away from the body), with a
     silver ball balanced on top; drawn upright in its own coordinates."""
     light, base, dark = HEAD_GREY
-    body = ("M34,-30 C10,-44 -30,-42 -52,-20 C-66,-6 -66,12 -54,24 "
-            "C-36,40 4,44 34,30 Z")
     # a soft frilled crest of three rounded lobes, with spines fanning out from its root
-    fin = ("M-8,-34 C-12,-52 -4,-72 9,-78 C18,-82 24,-72 20,-62 C26,-72 37,-76 43,-67 "
-           "C47,-60 43,-52 37,-47 C45,-51 53,-48 53,-40 C53,-33 46,-29 36,-29 Z")
-    spines = "M10,-36 Q6,-58 10,-74 M14,-36 Q26,-56 39,-66 M18,-34 Q34,-42 49,-40"
     return f'''<g transform="translate({x:.1f},{y:.1f}) rotate({angle * 0.3:.1f}) scale(1.18)">
-  <path d="{fin}" fill="url(#crest)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
-  <path d="{spines}" fill="none" stroke="#c2474f" stroke-width="2.5" stroke-opacity="0.8" stroke-linecap="round"/>
-  <path d="{body}" fill="url(#headgrad)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{body.HEAD_CREST}" fill="url(#crest)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{body.HEAD_SPINES}" fill="none" stroke="#c2474f" stroke-width="2.5" stroke-opacity="0.8" stroke-linecap="round"/>
+  <path d="{body.HEAD_FACE}" fill="url(#headgrad)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
   <path d="M-44,-18 C-30,-34 0,-38 20,-30" fill="none" stroke="{light}" stroke-width="6" stroke-linecap="round" opacity="0.8"/>
   <path d="M12,-22 C22,-8 22,10 12,24" fill="none" stroke="{dark}" stroke-width="3" stroke-linecap="round"/>
   <path d="M-58,6 C-50,14 -40,16 -30,12" fill="none" stroke="{PLUM}" stroke-width="3" stroke-linecap="round"/>

@@ -9,6 +9,13 @@ from .palette import GREY, PLUM, mix
 from .points import fmt
 
 
+# The head's outlines in its own units, facing left: the frilled crest, its spines and the face.
+HEAD_CREST = ("M-8,-34 C-12,-52 -4,-72 9,-78 C18,-82 24,-72 20,-62 C26,-72 37,-76 43,-67 "
+              "C47,-60 43,-52 37,-47 C45,-51 53,-48 53,-40 C53,-33 46,-29 36,-29 Z")
+HEAD_SPINES = "M10,-36 Q6,-58 10,-74 M14,-36 Q26,-56 39,-66 M18,-34 Q34,-42 49,-40"
+HEAD_FACE = "M34,-30 C10,-44 -30,-42 -52,-20 C-66,-6 -66,12 -54,24 C-36,40 4,44 34,30 Z"
+
+
 def catmull_rom(points, steps):
     """Centripetal Catmull-Rom through points, so uneven spacing makes no loops."""
     ext = [(2 * points[0][0] - points[1][0], 2 * points[0][1] - points[1][1])] + points + \
