@@ -49,6 +49,9 @@ tk::TPanel* AddScreenPanel(tk::TForm& screen)
 {
     auto* panel = new tk::TPanel(&screen);
     tk::AlignClient(*panel);
+    // The panel covers the page and paints every pixel of it, so the pages left visible beneath
+    // are not painted again under every change on this one.
+    screen.setAttribute(Qt::WA_OpaquePaintEvent);
     return panel;
 }
 

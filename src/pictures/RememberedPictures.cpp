@@ -26,16 +26,18 @@ void RememberedPictures::Load(tk::TImage& element, const std::string& path)
 {
     const double deviceScale = element.DeviceScale();
     const std::string identity = Identity(path) + "|" + (deviceScale > 1.0 ? Identity(TwiceName(path)) : "");
+    auto source = [path](double scale) { return ReadPictureFileAt(path, scale); };
     const auto known = entries.find(path);
     if (known != entries.end() && known->second.identity == identity && known->second.deviceScale == deviceScale &&
-        identity.front() != '-') {
-        element.SetPicture(known->second.picture,
-                           [path](double scale) { return ReadPictureFileAt(path, scale); });
+        known->second.shownSize == element.ShownSize() && identity.front() != '-') {
+        element.SetShownPicture(known->second.shown, known->second.natural, source);
         return;
     }
     entries.erase(path);
     LoadPictureFile(element, path);
+    // Scaled now rather than at the paint, so that the decoded picture is let go of here.
+    const QImage shown = element.ShownPicture();
     // Examined again after reading: a file changed meanwhile is read afresh next time.
-    if (Identity(path) + "|" + (deviceScale > 1.0 ? Identity(TwiceName(path)) : "") == identity)
-        entries[path] = Entry{identity, deviceScale, element.Picture()};
+    if (!shown.isNull() && Identity(path) + "|" + (deviceScale > 1.0 ? Identity(TwiceName(path)) : "") == identity)
+        entries[path] = Entry{identity, deviceScale, element.ShownSize(), element.NaturalSize(), shown};
 }

@@ -48,6 +48,15 @@ void TImage::SetPicture(QImage newPicture, Source newSource)
     PictureOrLayoutChanged();
 }
 
+void TImage::SetShownPicture(QImage shownCopy, QSizeF naturalSize, Source newSource)
+{
+    picture = QImage();
+    shown = PaintReady(std::move(shownCopy));
+    natural = naturalSize;
+    source = std::move(newSource);
+    PictureOrLayoutChanged();
+}
+
 void TImage::SetStretch(bool on)
 {
     if (stretch == on)
@@ -140,17 +149,22 @@ void TImage::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QImage& image = Shown();
     const double ratio = devicePixelRatioF();
-    if (ratio == 1.0 && image.devicePixelRatio() == 1.0) {
-        const QRect area = event->rect() & image.rect();
+    // One rectangle of the region at a time: through a clip of several, Qt's raster engine
+    // blends an image line by line on its thread pool, where within one it copies.
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        if (ratio == 1.0 && image.devicePixelRatio() == 1.0) {
+            const QRect area = rect & image.rect();
+            if (!area.isEmpty())
+                painter.drawImage(area.topLeft(), image, area);
+            continue;
+        }
+        // The picture is in device pixels, whatever ratio it carries: one of its pixels on each
+        // pixel of the device.
+        const QRectF area = QRectF(rect) & QRectF(QPointF(0, 0), QSizeF(image.size()) / ratio);
         if (!area.isEmpty())
-            painter.drawImage(area.topLeft(), image, area);
-        return;
+            painter.drawImage(area, image, QRectF(area.topLeft() * ratio, area.size() * ratio));
     }
-    // The picture is in device pixels, whatever ratio it carries: one of its pixels on each
-    // pixel of the device.
-    const QRectF area = QRectF(event->rect()) & QRectF(QPointF(0, 0), QSizeF(image.size()) / ratio);
-    if (!area.isEmpty())
-        painter.drawImage(area, image, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 namespace {

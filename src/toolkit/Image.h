@@ -31,11 +31,22 @@ public:
     // its size, its scale or its Stretch changes. A new scale that asks for the other rendering
     // (2× or 1×) reads it too; when reading fails, the element keeps what it has.
     void SetPicture(QImage picture, Source source);
+    // A picture as ShownPicture() gave it for an element of this size and scale, shown as it is;
+    // `natural` is the picture's own size in scene pixels. The element reads its source again
+    // should it need the picture itself.
+    void SetShownPicture(QImage shownCopy, QSizeF natural, Source source);
 
     // What the element holds: the picture, or for a stretched one that can be read again and is
     // kept scaled, the picture as scaled to the element.
     const QImage& Picture() const { return picture.isNull() ? shown : picture; }
     bool HasPicture() const { return !picture.isNull() || !shown.isNull(); }
+
+    // The picture as it is painted, scaled now where it has to be (for a stretched element that
+    // can read its picture again, the copy it keeps instead of it); null while nothing shows.
+    const QImage& ShownPicture() { return HasPicture() ? Shown() : shown; }
+    // The device size the picture is painted at, and the picture's own size in scene pixels.
+    QSize ShownSize() const;
+    QSizeF NaturalSize() const { return natural; }
 
     void SetStretch(bool on);
     bool Stretch() const { return stretch; }
@@ -54,7 +65,6 @@ protected:
     void ScaleChanged() override;
 
 private:
-    QSize ShownSize() const;
     const QImage& Shown();
     void ReadAgain();
     void PictureOrLayoutChanged();

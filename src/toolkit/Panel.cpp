@@ -4,7 +4,10 @@
 
 namespace tk {
 
-TPanel::TPanel(QWidget* parent) : TControl(parent) {}
+TPanel::TPanel(QWidget* parent) : TControl(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void TPanel::paintEvent(QPaintEvent*)
 {

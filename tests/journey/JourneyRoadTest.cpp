@@ -13,9 +13,14 @@ namespace {
 class JourneyRoad : public ProgramFixture {
 protected:
     void AnswerChapter(bool correct) { correct ? AnswerRight() : AnswerWrong(); }
+    // A stretched picture may be held as scaled to its element already.
     bool Shows(const tk::TImage* element, const std::string& file) const
     {
-        return element->Picture() == ReadPictureFile(file);
+        const QImage& held = element->Picture();
+        const QImage read = ReadPictureFile(file);
+        return held == (held.size() == read.size() ? read
+                                                    : read.scaled(held.size(), Qt::IgnoreAspectRatio,
+                                                                  Qt::SmoothTransformation));
     }
 };
 

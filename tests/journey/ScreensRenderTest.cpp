@@ -8,6 +8,7 @@
 #include "journey/StartGameUnit.h"
 #include "pictures/BuiltinPictures.h"
 #include "pictures/LoadPictureFile.h"
+#include "toolkit/Label.h"
 
 namespace {
 
@@ -32,6 +33,18 @@ QPoint OpaquePoint(const QImage& picture)
             return {x, y};
     return {-1, -1};
 }
+
+// The paints an element receives from the window system's repaints.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* element) { element->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
 
 class ScreensRender : public ProgramFixture {
 protected:
@@ -109,6 +122,26 @@ TEST_F(ScreensRender, EndScreenStretchesItsPictureUnderBlackHeadingAndMessage)
     const QImage picture =
         ReadPictureFile("image/hra/end-ko.jpg").scaled(1012, 710, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_LE(Distance(shot.pixel(2 + 500, 2 + 400), picture.pixel(500, 400)), 12);
+}
+
+// The pages left visible beneath the one in front are wholly covered by it: a change on the page
+// in front paints none of them again.
+TEST_F(ScreensRender, AChangeOnThePageInFrontPaintsNoneOfThePagesBeneath)
+{
+    EnterGame();
+    QCoreApplication::processEvents();
+    const PaintCount menu(MenuForm->BgImage);
+    const PaintCount start(StartGameForm->BGImage);
+    const PaintCount instructions(StartGameForm->Labels[0]);
+    const PaintCount answer(GameForm->ImageA);
+    const PaintCount caption(GameForm->Label1);
+    AnswerRight();
+    QCoreApplication::processEvents();
+    EXPECT_GT(answer.paints, 0);
+    EXPECT_GT(caption.paints, 0);
+    EXPECT_EQ(menu.paints, 0);
+    EXPECT_EQ(start.paints, 0);
+    EXPECT_EQ(instructions.paints, 0);
 }
 
 TEST_F(ScreensRender, EncyclopediaPageIsDrawnUnscaledAndClipped)

@@ -67,6 +67,25 @@ TEST_F(ImageFixture, UnstretchedDrawsFromTheTopLeftCutAtTheEdges)
     EXPECT_EQ(At(screen, -1, 0), Ground);
 }
 
+// A repaint of several parts of the element at once draws each part from its own place in the
+// picture, and nothing between them.
+TEST_F(ImageFixture, ARepaintOfSeveralPartsDrawsEachFromItsOwnPlace)
+{
+    QImage picture(10, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x)
+            picture.setPixel(x, y, qRgb(20 * x, 30 * y, 200));
+    element->SetPicture(picture);
+    QImage drawn(element->size(), QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    // The region's top-left lands at the offset given: there, the element's pixels keep their places.
+    element->render(&drawn, QPoint(1, 1), QRegion(QRect(1, 1, 3, 2)) + QRegion(QRect(6, 5, 4, 3)));
+    for (const QPoint p : {QPoint(1, 1), QPoint(3, 2), QPoint(6, 5), QPoint(9, 7)})
+        EXPECT_EQ(drawn.pixel(p), picture.pixel(p)) << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(0, 0), QPoint(5, 3), QPoint(4, 1), QPoint(6, 4)})
+        EXPECT_EQ(drawn.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+}
+
 TEST_F(ImageFixture, AlphaShowsWhatLiesBeneathStretchedOrNot)
 {
     QImage picture(2, 1, QImage::Format_ARGB32);

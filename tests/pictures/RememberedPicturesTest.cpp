@@ -51,6 +51,31 @@ TEST_F(Remembered, AFileThatStaysAsItWasIsNotDecodedAgain)
     EXPECT_EQ(element.Picture().cacheKey(), first);
 }
 
+// Stretched, the picture is kept only as scaled to its element: handed back as it is to an element
+// of the same size, read again and scaled from itself for another.
+TEST_F(Remembered, AStretchedPictureIsKeptAsScaledToItsElement)
+{
+    QImage gradient(32, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x)
+            gradient.setPixel(x, y, qRgb(8 * x, 16 * y, 100));
+    WriteFile(path, WriteJpeg(gradient));
+    const QImage read = ReadPictureFile(path);
+    element.SetStretch(true);
+    element.setGeometry(0, 0, 6, 4);
+
+    remembered.Load(element, path);
+    EXPECT_EQ(element.Picture().size(), QSize(6, 4));
+    const qint64 scaled = element.Picture().cacheKey();
+    element.SetPicture(Flat(0xff00ff00));
+    remembered.Load(element, path);
+    EXPECT_EQ(element.ShownPicture().cacheKey(), scaled);
+
+    element.setGeometry(0, 0, 12, 6);
+    remembered.Load(element, path);
+    EXPECT_EQ(element.ShownPicture(), read.scaled(12, 6, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
 TEST_F(Remembered, AChangedFileIsReadAfresh)
 {
     Write(0xff0000ff);
