@@ -9,6 +9,7 @@
 //   read beside them, as they decide whether a load succeeds), against the bare decodes of the
 //   2× files.
 // Run from the asset tree, like the program.
+#include "app/LargeBlocks.h"
 #include "app/MainUnit.h"
 #include "app/MenuUnit.h"
 #include "app/Program.h"
@@ -26,6 +27,8 @@
 #include "BareDecoders.h"
 
 #include <QApplication>
+
+#include <malloc.h>
 
 #include <benchmark/benchmark.h>
 
@@ -97,8 +100,24 @@ void ChapterChange(benchmark::State& state, bool soundsOn, double scale)
         MainForm->mZvukyClick();
 }
 
+// The bare decodes run with glibc's allocator as it tunes itself for a program that keeps freeing
+// blocks of these sizes (its largest thresholds): from the heap, reused without page faults.
+// The program's own setting comes back after.
+class AllocatorAsGlibcTunesIt {
+public:
+    AllocatorAsGlibcTunesIt()
+    {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    }
+    ~AllocatorAsGlibcTunesIt() { GiveLargeBlocksBackToTheSystem(); }
+    AllocatorAsGlibcTunesIt(const AllocatorAsGlibcTunesIt&) = delete;
+    AllocatorAsGlibcTunesIt& operator=(const AllocatorAsGlibcTunesIt&) = delete;
+};
+
 void ChapterChangeBare(benchmark::State& state, bool twice)
 {
+    const AllocatorAsGlibcTunesIt allocator;
     int chapter = 2;
     bool right = true;
     for (auto _ : state) {
@@ -132,6 +151,7 @@ void EndScreenShow(benchmark::State& state, double scale)
 
 void EndScreenShowBare(benchmark::State& state, bool twice)
 {
+    const AllocatorAsGlibcTunesIt allocator;
     for (auto _ : state)
         benchmark::DoNotOptimize(BareJpegDecode(twice ? "image/hra/end-ko@2x.jpg" : "image/hra/end-ko.jpg"));
 }
@@ -140,6 +160,7 @@ void EndScreenShowBare(benchmark::State& state, bool twice)
 
 int main(int argc, char** argv)
 {
+    GiveLargeBlocksBackToTheSystem();
     QApplication application(argc, argv);
     tk::LoadFonts();
     tk::QtClock clock;

@@ -1,5 +1,6 @@
 #include "app/ApplicationIdentity.h"
 #include "app/CommandLine.h"
+#include "app/LargeBlocks.h"
 #include "app/OpenDisplay.h"
 #include "app/Program.h"
 #include "app/Services.h"
@@ -28,6 +29,7 @@ QStringList Arguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    GiveLargeBlocksBackToTheSystem();
     // Read before the display is opened: the help, the version and a refusal need none.
     const CommandLine commandLine = ReadCommandLine(Arguments(argc, argv));
     if (commandLine.action != CommandLine::Action::Start) {

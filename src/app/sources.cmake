@@ -4,6 +4,7 @@ list(APPEND LAGUNOV_SOURCES
   src/app/CommandLine.cpp
   src/app/CreditUnit.cpp
   src/app/FirstFrame.cpp
+  src/app/LargeBlocks.cpp
   src/app/MainUnit.cpp
   src/app/MenuUnit.cpp
   src/app/OpenDisplay.cpp

@@ -10,6 +10,7 @@ lagunov_add_tests(app_tests
   app/CommandLineTest.cpp
   app/ScalingTest.cpp
   app/ApplicationIdentityTest.cpp
+  app/LargeBlocksTest.cpp
 )
 target_link_libraries(app_tests PRIVATE Qt6::Test)
 
