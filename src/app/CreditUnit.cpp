@@ -78,7 +78,7 @@ TCreditForm::TCreditForm()
     for (const Line& line : Credits) {
         auto* label = new tk::TLabel(this, 0, line.top, FontFor(line.style), Qt::black);
         label->SetCaption(QString::fromUtf8(line.text));
-        label->move((ClientWidth - label->width()) / 2, line.top);
+        label->CentreOn(ClientWidth / 2);
         Labels.push_back(label);
     }
 

@@ -46,7 +46,6 @@ TMainForm::TMainForm(Services& services, const StartOptions& options)
     , startMuted(options.mute)
 {
     setWindowTitle(QStringLiteral("Lagunov"));
-    setWindowIcon(ApplicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
 
@@ -98,6 +97,11 @@ QMargins TMainForm::FrameMargins() const
     // Not framed yet, or no window manager to frame it: a title bar and thin borders.
     const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     return QMargins(1, title, 1, 1);
+}
+
+void TMainForm::ShowWindowIcon()
+{
+    setWindowIcon(ApplicationIcon());
 }
 
 void TMainForm::PlaceOnDesktop()

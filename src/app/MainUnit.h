@@ -29,6 +29,9 @@ public:
     // Centres the window in the primary screen's usable area (panels excluded), never above or
     // left of it. The window is the largest one up to the scene's own size that fits there.
     void PlaceOnDesktop();
+    // Gives the window its icon in every size; called once the first frame is up, as decoding
+    // the seven pictures would only delay it.
+    void ShowWindowIcon();
     // A window of fixed size showing the scene at scale.
     void SetWindowScale(double scale);
     double WindowScale() const { return windowScale; }

@@ -68,8 +68,12 @@ Program::~Program()
 
 void Program::ShowMainWindow()
 {
-    // The sound device opens once the first frame is up (the music waits for it meanwhile).
-    new FirstFrameWatch(*mainForm, [this] { audio.FirstFrameShown(); });
+    // The sound device opens once the first frame is up (the music waits for it meanwhile), and
+    // the window gets its icon.
+    new FirstFrameWatch(*mainForm, [this] {
+        audio.FirstFrameShown();
+        mainForm->ShowWindowIcon();
+    });
     mainForm->PlaceOnDesktop();
     if (options.fullScreen)
         mainForm->SetFullScreen(true);

@@ -28,6 +28,12 @@ void TLabel::SetCaption(const QString& text)
     }
 }
 
+void TLabel::CentreOn(int sceneX)
+{
+    centre = sceneX;
+    AutoSize();
+}
+
 void TLabel::ScaleChanged()
 {
     AutoSize();
@@ -35,6 +41,20 @@ void TLabel::ScaleChanged()
 
 void TLabel::AutoSize()
 {
+    measured = false;
+    if (isVisible())
+        Measure();
+}
+
+void TLabel::showEvent(QShowEvent*)
+{
+    if (!measured)
+        Measure();
+}
+
+void TLabel::Measure()
+{
+    measured = true;
     const double scale = SceneScale();
     QFont shown = sceneFont;
     if (scale != 1.0 && sceneFont.pixelSize() > 0)
@@ -43,8 +63,9 @@ void TLabel::AutoSize()
     const QFontMetrics metrics(shown);
     const QSize size(std::max(1, metrics.horizontalAdvance(caption)), metrics.height());
     // Wide enough in scene pixels that the scaled bounds hold the whole text.
-    SetBounds(QRect(Bounds().topLeft(),
-                    QSize(int(std::ceil(size.width() / scale)), int(std::ceil(size.height() / scale)))));
+    const QSize scene(int(std::ceil(size.width() / scale)), int(std::ceil(size.height() / scale)));
+    const int left = centre ? (2 * *centre - scene.width()) / 2 : Bounds().left();
+    SetBounds(QRect(QPoint(left, Bounds().top()), scene));
 }
 
 void TLabel::paintEvent(QPaintEvent*)

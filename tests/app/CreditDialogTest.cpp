@@ -47,6 +47,7 @@ TEST_F(CreditDialog, OpeningDisablesTheMainWindowAndOkEnablesItAgain)
 
 TEST_F(CreditDialog, LinesAreCentredAndOkIsTheOnlyFocusableElement)
 {
+    Open();
     EXPECT_EQ(CreditForm->Labels.size(), 17u);
     for (const tk::TLabel* label : CreditForm->Labels) {
         const int middle = label->x() + label->width() / 2;

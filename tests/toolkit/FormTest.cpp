@@ -79,18 +79,40 @@ TEST_F(FormFixture, ErrorInShowHandlerIsReportedAndTheFormStillShowsOnTop)
     EXPECT_EQ(host.children().indexOf(&a), host.children().size() - 1);
 }
 
-TEST(Label, SizesItselfToItsTextAndGrowsToTheRight)
+// Out of sight it is measured when it is next shown, in sight at once.
+TEST(Label, SizesItselfToItsTextWhenShownAndGrowsToTheRight)
 {
     tk::TPanel parent(nullptr);
     tk::TLabel label(&parent, 128, 384, tk::HeavyFont(27), Qt::white);
     label.SetCaption(QString::fromUtf8("4. kapitola"));
+    parent.show();
     const int shortWidth = label.width();
+    EXPECT_GT(shortWidth, 60);
     label.SetCaption(QString::fromUtf8("40. kapitola, V pralese za Horou času"));
     EXPECT_EQ(label.x(), 128);
     EXPECT_EQ(label.y(), 384);
     EXPECT_GT(label.width(), shortWidth * 2);
     EXPECT_GE(label.height(), 27);
     EXPECT_LT(label.height(), 60);
+
+    parent.hide();
+    label.SetCaption(QString::fromUtf8("4. kapitola"));
+    parent.show();
+    EXPECT_EQ(label.width(), shortWidth);
+    EXPECT_EQ(label.x(), 128);
+}
+
+TEST(Label, ACentredLabelGrowsBothWaysAboutItsCentre)
+{
+    tk::TPanel parent(nullptr);
+    tk::TLabel label(&parent, 0, 20, tk::PlainFont(13), Qt::black);
+    label.CentreOn(241);
+    parent.show();
+    for (const char* text : {"Lagunov", "Hra pro děti o putování a o tom, co cestou potkáš"}) {
+        label.SetCaption(QString::fromUtf8(text));
+        EXPECT_EQ(label.x(), (482 - label.width()) / 2) << text;
+        EXPECT_EQ(label.y(), 20) << text;
+    }
 }
 
 TEST(Label, DrawsItsTextInItsColourOverWhatLiesBeneath)
@@ -99,6 +121,7 @@ TEST(Label, DrawsItsTextInItsColourOverWhatLiesBeneath)
     parent.resize(400, 100);
     tk::TLabel label(&parent, 10, 10, tk::HeavyFont(27), Qt::red);
     label.SetCaption(QString::fromUtf8("ŽLUŤOUČKÝ"));
+    parent.show();
     parent.setEnabled(false);
     QImage image(parent.size(), QImage::Format_RGB32);
     parent.render(&image);
