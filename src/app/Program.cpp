@@ -13,6 +13,7 @@
 #include "journey/StartGameUnit.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
+#include "toolkit/Style.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ Program::Program(Services& services, const StartOptions& options)
 {
     tk::Application().Title = "Lagunov";
     tk::InstallAccessibility();
+    tk::InstallStyle();
     mainForm = CreateForm(MainForm, services, options);
     menuForm = CreateForm(MenuForm);
     startGameForm = CreateForm(StartGameForm);

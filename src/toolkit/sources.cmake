@@ -18,6 +18,7 @@ list(APPEND LAGUNOV_SOURCES
   src/toolkit/QtClock.cpp
   src/toolkit/QtDispatcher.cpp
   src/toolkit/Stage.cpp
+  src/toolkit/Style.cpp
   src/toolkit/TaskbarHint.cpp
   src/toolkit/SystemError.cpp
 )

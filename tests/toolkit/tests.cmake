@@ -7,4 +7,5 @@ lagunov_add_tests(toolkit_tests
   toolkit/ImageScaleTest.cpp
   toolkit/ClockTest.cpp
   toolkit/SystemErrorTest.cpp
+  toolkit/StyleTest.cpp
 )
