@@ -59,6 +59,9 @@ void WritePng(const Rgba& in, const char* path, bool interlaced)
     }
     png_init_io(png, f.get());
     png_set_compression_level(png, 9);
+    // Rows filtered by none, left or above only: the Paeth filter saves no bytes on these
+    // drawings, and undoing it was a third of the time libpng takes to read them back.
+    png_set_filter(png, 0, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP);
     png_set_IHDR(png, info, in.width, in.height, 8, PNG_COLOR_TYPE_RGBA,
                  interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);

@@ -11,9 +11,10 @@
 namespace tk {
 
 // One line of text on a transparent ground, sized to its text and growing to the right of its
-// left edge; it never wraps. A label out of sight is measured when it is next shown: loading a
-// font for the pages not yet seen would only delay the first frame. Its colour stays the same in a disabled window. The font's pixel
-// size is in scene pixels: the text is set in it times the scene's scale.
+// left edge; it never wraps. Its colour stays the same in a disabled window. The font's pixel
+// size is in scene pixels: the text is set in it times the scene's scale. A label out of sight
+// is measured when it is next shown: loading fonts for pages not yet seen would only delay the
+// first frame.
 class TLabel : public TControl {
     Q_OBJECT
 public:
