@@ -74,7 +74,7 @@ void RegisterDecoding(const Kind& kind)
 // The costliest JPEGs inside the limits, 8192 × 8192 pixels of noise: progressive with the
 // fewest scans a colour picture can have (accepted: the slowest picture the loader decodes),
 // and with libjpeg's own ten scans (refused at the decoding work bound: how long the refusal
-// takes). Written once, when first run; seven repetitions each, as each takes about a second and
+// takes). Written once, when first run; eleven repetitions each, as each takes about a second and
 // their spread on a shared machine is a tenth of it.
 void RegisterLargest(const std::string& folder)
 {
@@ -112,12 +112,12 @@ void RegisterLargest(const std::string& folder)
                     // The refusal is what is measured.
                 }
             }
-        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(11);
         benchmark::RegisterBenchmark((std::string(largest.name) + "/bare").c_str(), [file, write](benchmark::State& state) {
             write();
             for (auto _ : state)
                 benchmark::DoNotOptimize(BareJpegDecode(file));
-        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(11);
     }
 }
 
