@@ -20,12 +20,18 @@ std::string Identity(const std::string& path)
            std::to_string(status.st_ctim.tv_nsec);
 }
 
+// The file's identity, and its 2× rendering's where that is what the scale reads.
+std::string IdentityAt(const std::string& path, double deviceScale)
+{
+    return Identity(path) + "|" + (deviceScale > 1.0 ? Identity(TwiceName(path)) : "");
+}
+
 } // namespace
 
 void RememberedPictures::Load(tk::TImage& element, const std::string& path)
 {
     const double deviceScale = element.DeviceScale();
-    const std::string identity = Identity(path) + "|" + (deviceScale > 1.0 ? Identity(TwiceName(path)) : "");
+    const std::string identity = IdentityAt(path, deviceScale);
     auto source = [path](double scale) { return ReadPictureFileAt(path, scale); };
     const auto known = entries.find(path);
     if (known != entries.end() && known->second.identity == identity && known->second.deviceScale == deviceScale &&
@@ -38,6 +44,6 @@ void RememberedPictures::Load(tk::TImage& element, const std::string& path)
     // Scaled now rather than at the paint, so that the decoded picture is let go of here.
     const QImage shown = element.ShownPicture();
     // Examined again after reading: a file changed meanwhile is read afresh next time.
-    if (!shown.isNull() && Identity(path) + "|" + (deviceScale > 1.0 ? Identity(TwiceName(path)) : "") == identity)
+    if (!shown.isNull() && IdentityAt(path, deviceScale) == identity)
         entries[path] = Entry{identity, deviceScale, element.ShownSize(), element.NaturalSize(), shown};
 }
