@@ -3,6 +3,7 @@
 #include "app/MainUnit.h"
 #include "app/ScreenLayout.h"
 #include "encyclopedia/EncyMenuUnit.h"
+#include "texts/QtText.h"
 #include "toolkit/Image.h"
 #include "toolkit/KeyPress.h"
 
@@ -16,7 +17,7 @@ TEncyDetailForm::TEncyDetailForm()
     BGImage = AddBackground(*Panel1, "ency-detail-background.jpg", false);
     Image1 = AddButton(*Panel1, {904, 616, 73, 73}, nullptr, false);
     Image1->OnClick = [this] { Image1Click(); };
-    Image1->setAccessibleName(QString::fromUtf8("Zpět"));
+    Image1->setAccessibleName(QtText("button.back"));
     tk::PressOnKey(*Image1, Qt::Key_Escape);
 }
 

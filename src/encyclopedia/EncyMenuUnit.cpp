@@ -5,6 +5,7 @@
 #include "app/ScreenLayout.h"
 #include "encyclopedia/EncyDetailUnit.h"
 #include "pictures/LoadPictureFile.h"
+#include "texts/QtText.h"
 #include "toolkit/Image.h"
 #include "toolkit/KeyPress.h"
 #include "toolkit/Panel.h"
@@ -30,12 +31,6 @@ constexpr std::array<QRect, 11> HotSpots = {{
     {896, 608, 73, 81},
 }};
 
-// The topics as their buttons are labelled, for screen readers.
-constexpr std::array<const char*, 10> Topics = {
-    "Maják", "Kopulovitá střecha", "Skalní město", "Hvězdárna", "Mapa",
-    "Dalekohled", "Sluneční soustava", "Skafandr", "Lidská kostra", "Modrá planeta",
-};
-
 } // namespace
 
 TEncyMenuForm::TEncyMenuForm()
@@ -48,12 +43,12 @@ TEncyMenuForm::TEncyMenuForm()
         Images[i] = AddButton(*Panel1, HotSpots[i], nullptr, false);
     for (std::size_t i = 0; i < 10; ++i) {
         Images[i]->OnClick = [this, i] { Image1Click(Images[i]); };
-        Images[i]->setAccessibleName(QString::fromUtf8(Topics[i]));
+        Images[i]->setAccessibleName(QtText("topic." + std::to_string(i + 1)));
         // Keys 1 to 9, and 0 for the tenth.
         tk::PressOnKey(*Images[i], i < 9 ? Qt::Key_1 + static_cast<int>(i) : Qt::Key_0);
     }
     Images[10]->OnClick = [this] { Image11Click(); };
-    Images[10]->setAccessibleName(QString::fromUtf8("Zpět"));
+    Images[10]->setAccessibleName(QtText("button.back"));
     tk::PressOnKey(*Images[10], Qt::Key_Escape);
 }
 

@@ -8,6 +8,7 @@
 #include "audio/PlayEffect.h"
 #include "journey/GameUnit.h"
 #include "journey/StartGameUnit.h"
+#include "texts/QtText.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "toolkit/KeyPress.h"
@@ -32,14 +33,14 @@ TEndGameForm::TEndGameForm(Services& services)
     BGImage = AddBackground(*Panel1, "end-background.jpg", true);
     Image1 = AddButton(*Panel1, {176, 544, 150, 150}, "end-again-button.png", false);
     Image1->OnClick = [this] { Image1Click(); };
-    Image1->setAccessibleName(QString::fromUtf8("Hrát znovu"));
+    Image1->setAccessibleName(QtText("button.end.again"));
     tk::PressOnKey(*Image1, Qt::Key_Return);
     Image2 = AddButton(*Panel1, {696, 544, 150, 150}, "end-menu-button.png", false);
     Image2->OnClick = [this] { Image2Click(); };
-    Image2->setAccessibleName(QStringLiteral("Menu"));
+    Image2->setAccessibleName(QtText("button.end.menu"));
     tk::PressOnKey(*Image2, Qt::Key_Escape);
     Label1 = new tk::TLabel(Panel1, 48, 40, tk::HeavyFont(37), Qt::black);
-    Label1->SetCaption(QString::fromUtf8("Tvé putování"));
+    Label1->SetCaption(QtText("end.heading"));
     Label2 = new tk::TLabel(Panel1, 48, 88, tk::HeavyFont(37), Qt::black);
     Label2->SetCaption(QStringLiteral("Label2"));
 }
@@ -51,17 +52,17 @@ void TEndGameForm::FormShow()
     switch (Outcome) {
     case joLost:
         endPictures.Load(*BGImage, "image/hra/end-ko.jpg");
-        Label2->SetCaption(QString::fromUtf8("nevadí, zkus to znovu..."));
+        Label2->SetCaption(QtText("end.lost"));
         PlayEndSound("sound/horror.wav");
         break;
     case joWon:
         endPictures.Load(*BGImage, "image/hra/end-ok.jpg");
-        Label2->SetCaption(QString::fromUtf8("gratuluji, zvládnul jsi to za ") + TimeText(ElapsedSeconds));
+        Label2->SetCaption(QtText("end.won") + TimeText(ElapsedSeconds));
         PlayEndSound("sound/fanfare.wav");
         break;
     case joTimeOut:
         endPictures.Load(*BGImage, "image/hra/end-ko.jpg");
-        Label2->SetCaption(QString::fromUtf8("tvůj čas vypršel, nevadí, zkus to znovu..."));
+        Label2->SetCaption(QtText("end.timeout"));
         PlayEndSound("sound/horror.wav");
         break;
     }

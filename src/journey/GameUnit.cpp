@@ -9,6 +9,7 @@
 #include "journey/EndGameUnit.h"
 #include "pictures/LoadPictureFile.h"
 #include "pictures/LoadPictureFiles.h"
+#include "texts/QtText.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "toolkit/KeyPress.h"
@@ -30,19 +31,19 @@ TGameForm::TGameForm(Services& services)
     ClockImage = AddPicture(*Panel1, {896, 48, 105, 137}, "game-clock.png", false);
     ImageA = AddButton(*Panel1, {112, 408, 265, 289}, "game-answer-a.png", false);
     ImageA->OnClick = [this] { ImageAClick(); };
-    ImageA->setAccessibleName(QString::fromUtf8("Levý obrázek"));
+    ImageA->setAccessibleName(QtText("place.1"));
     tk::PressOnKey(*ImageA, Qt::Key_1);
     ImageB = AddButton(*Panel1, {376, 408, 265, 289}, "game-answer-b.png", false);
     ImageB->OnClick = [this] { ImageBClick(); };
-    ImageB->setAccessibleName(QString::fromUtf8("Prostřední obrázek"));
+    ImageB->setAccessibleName(QtText("place.2"));
     tk::PressOnKey(*ImageB, Qt::Key_2);
     ImageC = AddButton(*Panel1, {640, 408, 265, 289}, "game-answer-c.png", false);
     ImageC->OnClick = [this] { ImageCClick(); };
-    ImageC->setAccessibleName(QString::fromUtf8("Pravý obrázek"));
+    ImageC->setAccessibleName(QtText("place.3"));
     tk::PressOnKey(*ImageC, Qt::Key_3);
     Image1 = AddButton(*Panel1, {912, 608, 73, 73}, "game-end-button.png", false);
     Image1->OnClick = [this] { Image1Click(); };
-    Image1->setAccessibleName(QStringLiteral("Konec hry"));
+    Image1->setAccessibleName(QtText("button.game.end"));
     tk::PressOnKey(*Image1, Qt::Key_Escape);
     Label1 = new tk::TLabel(Panel1, 128, 384, tk::HeavyFont(27), Qt::white);
     Label1->SetCaption(QStringLiteral("Label1"));

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+
+#include "texts/Texts.h"
 
 // The quiz's constant tables: ten chapters, fifteen places of the board path.
 
@@ -19,18 +22,13 @@ inline constexpr int PlaceCount = 15;
 
 inline constexpr std::array<std::int32_t, ChapterCount> CorrectAnswers = {1, 2, 1, 3, 2, 2, 1, 3, 3, 2};
 
-inline constexpr std::array<const char*, ChapterCount> ChapterTitles = {
-    "4. kapitola, Baloun probouzí ducha",
-    "8. kapitola, Klíč na začátku cesty",
-    "12. kapitola, Setkání s maličkou vílou",
-    "16. kapitola, Cesta k hvězdárně",
-    "20. kapitola, Setkání s rarášky",
-    "34. kapitola, Jezero s kouzelnou vodou",
-    "36. kapitola, Král skalního města",
-    "40. kapitola, V pralese za Horou času",
-    "46. kapitola, Cesta domů",
-    "50. kapitola, Návrat",
-};
+// Chapter n's caption is entry n - 1, from the table of texts.
+inline const std::array<std::string, ChapterCount> ChapterTitles = [] {
+    std::array<std::string, ChapterCount> titles;
+    for (int i = 0; i < ChapterCount; ++i)
+        titles[i] = Text("chapter." + std::to_string(i + 1));
+    return titles;
+}();
 
 // Row p - 1 is place p. The forward table is used after a forward move and for the start,
 // the backward table after a backward move.

@@ -12,7 +12,7 @@ import backdrops  # noqa: E402
 import extras  # noqa: E402
 import svgkit as k  # noqa: E402
 import topics  # noqa: E402
-from common import pictograms  # noqa: E402
+from common import pictograms, texts  # noqa: E402
 
 # Click areas in screen coordinates (left, top, width, height); the picture
 # starts at screen (1, 1), so picture pixel = screen - 1.
@@ -27,92 +27,17 @@ VISIBLE = (1012, 710)
 # Outer edge of a painted button's outline, inside its click area.
 INSET = 2.5
 
-LABELS = [['MAJÁK'], ['KOPULOVITÁ', 'STŘECHA'], ['SKALNÍ', 'MĚSTO'], ['HVĚZDÁRNA'], ['MAPA'],
-          ['DALEKOHLED'], ['SLUNEČNÍ', 'SOUSTAVA'], ['SKAFANDR'], ['LIDSKÁ', 'KOSTRA'], ['MODRÁ', 'PLANETA']]
+# The topics' names as their buttons are lettered, a word a line.
+LABELS = [texts.text(f'topic.{i}').upper().split(' ') for i in range(1, 11)]
 
-# Heading lines, heading colour, tint of the text half.
-PAGES = [
-    (['CO JE MAJÁK?'], '#e63946', '#ffeda0'),
-    (['CO JE KOPULOVITÁ', 'STŘECHA?'], '#2a9d8f', '#e3f5ea'),
-    (['CO JE SKALNÍ', 'MĚSTO?'], '#f4a261', '#fbeed3'),
-    (['CO JE HVĚZDÁRNA?'], '#7b5ea7', '#ece4f7'),
-    (['CO JE MAPA?'], '#52b788', '#fdebd9'),
-    (['CO JE DALEKOHLED?'], '#1d6fb8', '#e2f1fb'),
-    (['CO JE SLUNEČNÍ', 'SOUSTAVA?'], '#f29e1f', '#fff4cc'),
-    (['CO JE SKAFANDR?'], '#5a7bd8', '#e6ecfa'),
-    (['CO JE LIDSKÁ', 'KOSTRA?'], '#e76f8a', '#fde7ea'),
-    (['CO JE MODRÁ', 'PLANETA?'], '#1d6fb8', '#dff4f4'),
-]
+# Each page's heading colour and the tint of its text half; its heading lines are in the table.
+COLOURS = [('#e63946', '#ffeda0'), ('#2a9d8f', '#e3f5ea'), ('#f4a261', '#fbeed3'), ('#7b5ea7', '#ece4f7'),
+           ('#52b788', '#fdebd9'), ('#1d6fb8', '#e2f1fb'), ('#f29e1f', '#fff4cc'), ('#5a7bd8', '#e6ecfa'),
+           ('#e76f8a', '#fde7ea'), ('#1d6fb8', '#dff4f4')]
+PAGES = [(texts.lines(f'page.{i + 1}.title'), heading, tint) for i, (heading, tint) in enumerate(COLOURS)]
 
-# Each page's text, broken into its lines by hand.
-TEXTS = [
-    ['Maják je vysoká věž, která stojí na břehu moře.',
-     'Nahoře na ní svítí silné světlo. V noci a v mlze',
-     'ukazuje lodím cestu, aby nenarazily na skály.',
-     'Každý maják bliká jinak, a tak podle jeho světla',
-     'námořníci poznají, kde právě jsou. Mnohé majáky',
-     'mají červené a bílé pruhy, aby byly dobře vidět',
-     'i ve dne. Některé stojí na konci dlouhého mola,',
-     'kde v zimě leží sníh.'],
-    ['Kopule je střecha ve tvaru poloviny koule. Vypadá',
-     'jako obrácená miska. Je tak pevná, že pod ní nemusí',
-     'stát žádné sloupy, a proto pod ní může být velký sál.',
-     'Kopuli mají kostely, paláce i hvězdárny. Často je',
-     'pokrytá měděným plechem, který časem zezelená.',
-     'I iglú, domek ze sněhu, má tvar kopule.'],
-    ['Ve skalním městě nejsou domy. Tvoří ho vysoké skály',
-     'z pískovce. Stojí vedle sebe jako věže a mezi nimi',
-     'vedou úzké uličky. Voda, vítr a mráz je tvarovaly',
-     'miliony let. Mnohé skály mají jména podle toho, co',
-     'připomínají, třeba Homole cukru nebo Milenci.',
-     'Známé skalní město je u Adršpachu.'],
-    ['Hvězdárna je budova, ze které lidé pozorují oblohu.',
-     'Na střeše má kopuli, která se umí otáčet. Kopule má',
-     'úzkou štěrbinu, která se otevírá. Velký dalekohled',
-     'se přes ni dívá ven. Je jím vidět Měsíc, planety',
-     'i vzdálené hvězdy. Lidé, kteří zkoumají vesmír,',
-     'se jmenují astronomové. Na hvězdárnu se chodí',
-     'hlavně večer, když je jasno.'],
-    ['Mapa je obrázek krajiny, jak ji vidí pták shora.',
-     'Krajina je na ní mnohem menší než ve skutečnosti.',
-     'Mapa ukazuje města, silnice, řeky, hory i lesy.',
-     'Modrá barva znamená vodu, zelená nížiny a hnědá',
-     'hory. Sever je na mapě obvykle nahoře. Kompas nám',
-     'ukáže, kterým směrem je sever. Glóbus je mapa celé',
-     'Země ve tvaru koule.'],
-    ['Dalekohled je přístroj, kterým dobře vidíme i hodně',
-     'vzdálené věci. Uvnitř má skleněné čočky nebo zrcadla.',
-     'Díky nim vypadá všechno větší a bližší. Námořníci',
-     'jím hledají pevninu a myslivci zvířata v lese.',
-     'Velké dalekohledy na hvězdárnách míří na Měsíc',
-     'a hvězdy. Malý dalekohled pro obě oči je triedr.'],
-    ['Uprostřed sluneční soustavy je Slunce. Je to obrovská',
-     'hvězda, která svítí a hřeje. Kolem Slunce obíhá osm',
-     'planet. Nejblíž je Merkur, potom Venuše, Země a Mars.',
-     'Dál obíhají velké planety Jupiter, Saturn, Uran',
-     'a Neptun. Saturn má kolem sebe krásné prstence.',
-     'Země oběhne Slunce za rok. Kolem Země obíhá Měsíc.'],
-    ['Skafandr je zvláštní oblek pro kosmonauty. Ve vesmíru',
-     'není vzduch a je tam buď mráz, nebo veliké horko.',
-     'Skafandr kosmonauta chrání a uvnitř je vzduch k dýchání.',
-     'Na zádech je batoh se zásobou kyslíku. Přilba má',
-     'zlaté sklo, které se dá sklopit a chrání oči před',
-     'ostrým sluncem. Ve skafandru může kosmonaut vyjít',
-     'z lodi ven do volného vesmíru.'],
-    ['Kostra je pevná opora našeho těla. Bez ní bychom',
-     'byli měkcí jako hadrová panenka. Dospělý člověk',
-     'má 206 kostí. Lebka chrání mozek a žebra chrání',
-     'srdce a plíce. Nejdelší je stehenní kost, nejmenší',
-     'kůstky jsou schované v uchu. Kosti rostou spolu',
-     's námi. Aby byly silné, potřebují pohyb a dobré',
-     'jídlo, třeba mléko.'],
-    ['Modrá planeta je naše Země. Z vesmíru vypadá modře,',
-     'protože většinu jejího povrchu pokrývají moře',
-     'a oceány. Bílé jsou mraky a led kolem pólů. Země',
-     'je jediná planeta, o které víme, že je na ní život.',
-     'Otáčí se jako káča. Jedno otočení trvá jeden den',
-     'a jednu noc. Kolem Slunce oběhne Země za rok.'],
-]
+# Each page's text, broken into its lines by hand in the table.
+TEXTS = [texts.lines(f'page.{i}.text') for i in range(1, 11)]
 
 TEXT_X, TEXT_RIGHT, TEXT_SIZE, LINE_GAP, FIRST_BASELINE = 490, 998, 20, 31, 72
 LINE_CHARS = (45, 60)

@@ -1,0 +1,1 @@
+lagunov_add_rules_tests(texts_tests texts/TextTableTest.cpp)
