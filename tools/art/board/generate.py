@@ -18,6 +18,10 @@ from common.points import fmt, frange  # noqa: E402
 W, H = 1024, 768
 HALF_WIDTH = 34.0      # half the serpent's body width
 BULGE = 7.0            # how far each segment's rounded back overlaps the next one
+# The tail fin keeps between these rows: clear of the segment above it, and of the game
+# screen's chapter caption below, which can reach x = 600
+FIN_ROWS = (362, 404)
+FIN_SPREAD = 0.7       # of the fin's full height
 
 
 def read_feet():
@@ -64,7 +68,7 @@ def build_path():
     # water under them clear for the white lettering below the path
     centres[-1] = (centres[-1][0], centres[-1][1] - 4)
     neck = [(104, 304), (140, 296)]
-    tail = [(612, 387), (576, 395)]
+    tail = [(612, 387), (580, 385)]
     curve = Curve(neck + centres + tail)
     feet = [[curve.project(f), curve.project(b)] for f, b in places]
     lo = [min(p[0] for p in pair) for pair in feet]
@@ -109,10 +113,13 @@ def serpent(curve, bounds):
     p, tdir, n = curve.frame(end)
 
     def local(u, v):
+        v *= FIN_SPREAD
         return (p[0] + tdir[0] * u + n[0] * v, p[1] + tdir[1] * u + n[1] * v)
 
     fin = [local(-4, -8), local(14, -16), local(34, -27), local(38, -23), local(30, -8),
            local(25, 0), local(30, 8), local(38, 23), local(34, 27), local(14, 16), local(-4, 8)]
+    if not FIN_ROWS[0] <= min(y for _, y in fin) <= max(y for _, y in fin) <= FIN_ROWS[1]:
+        raise SystemExit(f"the tail fin leaves rows {FIN_ROWS}")
     d = "M" + " ".join(f"{x:.1f},{y:.1f}" for x, y in fin) + "Z"
     out.append(f'<path d="{d}" fill="url(#grey)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>')
     for v in (-14, 14):
