@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes the round picture buttons: a disc filling its square, a pale centre
 and a saturated rim, a soft highlight at the upper left, a pictogram at the top
-and black Lato Black lettering as large as the disc below it allows."""
+and black Lato Black lettering as large as the disc below it allows, each line
+at full width and centred on its ink as the renderer will draw it."""
 import os
 import sys
 

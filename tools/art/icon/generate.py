@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the application icon, the boy's head in profile facing right, at every size it is
 rendered in: icon-SIZE.svg. At 16 and 24 pixels every pixel is placed by hand (four hair spikes,
-a one-pixel outline, the neck and no shirt); at 32 the drawing gets fewer, bolder shapes, a larger
-nose and chin and a hand-placed ear; from 48 up it is drawn in full, on neck and shoulders."""
+a one-pixel outline, the neck and no shirt). From 32 up the head is drawn on neck and shoulders;
+at 32 with fewer, bolder shapes, a larger nose and chin and a hand-placed ear."""
 import os
 import sys
 
