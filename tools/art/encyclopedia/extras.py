@@ -1,6 +1,8 @@
-"""The smaller pictures under each page's text, each in a 400 x 300 box
-(outline 3 at scale 1). They add one more idea from the text: the shape of a
-dome, a real rock with a walker, the night sky, the compass, binoculars..."""
+"""The smaller pictures under each page's text, each in a 400 x 300 box, or up to
+520 wide where they reach into the page's lower right (outline 3 at scale 1),
+leaving the corner right of x 420 and below y 290 to the back disc. They add one idea from
+the text: the shape of a dome, a real rock with a walker, the night sky, the
+compass, binoculars, day and night..."""
 import math
 
 import backdrops
