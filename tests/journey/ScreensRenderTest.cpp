@@ -124,6 +124,36 @@ TEST_F(ScreensRender, EndScreenStretchesItsPictureUnderBlackHeadingAndMessage)
     EXPECT_LE(Distance(shot.pixel(2 + 500, 2 + 400), picture.pixel(500, 400)), 12);
 }
 
+// The black heading and message are lettered straight onto the end picture, so each picture
+// keeps a pale ground under both labels as the screen sizes them, for every message it carries.
+TEST_F(ScreensRender, EndScreenLabelsLieOnAPaleGroundOfTheirPicture)
+{
+    struct Ending {
+        TJourneyOutcome outcome;
+        std::int32_t seconds;
+        const char* picture;
+    };
+    const Ending endings[] = {{joWon, 9, "image/hra/end-ok.jpg"}, {joWon, 182, "image/hra/end-ok.jpg"},
+                              {joLost, 0, "image/hra/end-ko.jpg"}, {joTimeOut, 0, "image/hra/end-ko.jpg"}};
+    for (const Ending& ending : endings) {
+        EndGameForm->Outcome = ending.outcome;
+        EndGameForm->ElapsedSeconds = ending.seconds;
+        ShowScreen(*EndGameForm);
+        const QImage picture = ReadPictureFile(ending.picture);
+        for (const tk::TLabel* label : {EndGameForm->Label1, EndGameForm->Label2}) {
+            // The picture is stretched over the 1012 x 710 element at (1, 1).
+            const QRect r = label->Bounds();
+            int darkest = 255;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    darkest = std::min(darkest, qGray(picture.pixel((x - 1) * picture.width() / 1012,
+                                                                    (y - 1) * picture.height() / 710)));
+            EXPECT_GE(darkest, 170) << ending.picture << ": " << label->Caption().toStdString();
+        }
+        Click(EndGameForm->Image2);
+    }
+}
+
 // The pages left visible beneath the one in front are wholly covered by it: a change on the page
 // in front paints none of them again.
 TEST_F(ScreensRender, AChangeOnThePageInFrontPaintsNoneOfThePagesBeneath)

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Checks the rendered encyclopedia pictures: size and JPEG kind, a painted
-button filling every topic click area of the menu to within a few pixels of
-its edges, and a red back disc under the back click area of the menu and of
-every page. Run from this folder after rendering; exits non-zero and names
-every fault it finds."""
+plate inside every topic click area of the menu, filling its plate box to
+within a few pixels of its edges, the plates of each column starting at one
+x, and a red back disc under the back click area of the menu and of every
+page. Run from this folder after rendering; exits non-zero and names every
+fault it finds."""
 import os
 import sys
 
@@ -11,7 +12,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 
 from common.pixels import read_jpeg  # noqa: E402
-from generate import MENU_BACK, MENU_SPOTS, PAGE_BACK  # noqa: E402
+from generate import MENU_BACK, MENU_SPOTS, PAGE_BACK, PLATES  # noqa: E402
 
 ROOT = '../../..'
 OUTLINE_DEPTH = range(1, 7)   # where a button's dark outline may start inside its click area
@@ -45,7 +46,7 @@ def close(a, b, tolerance=28):
 
 
 def outline_inside(pic, spot):
-    """Faults where a click area's edge is not met by a dark outline a few pixels inside it."""
+    """Faults where a box's edge is not met by a dark outline a few pixels inside it."""
     left, top, width, height = spot
     x0, y0, x1, y1 = left - 1, top - 1, left - 1 + width - 1, top - 1 + height - 1
     faults = []
@@ -59,8 +60,28 @@ def outline_inside(pic, spot):
     return faults
 
 
+def left_edge(pic, plate):
+    """The first dark column of a plate's outline along its middle row."""
+    left, top, _, height = plate
+    y = top - 1 + height // 2
+    return next((x for x in range(left - 12, left + 12) if dark(pic.at(x, y))), None)
+
+
+def column_faults(pic):
+    """Plates under one another start at the same x, whatever their click areas."""
+    faults = []
+    for column in ({p[0] for p in PLATES[0::2]}, {p[0] for p in PLATES[1::2]}):
+        if len(column) != 1:
+            faults.append(f'a column of plates is laid out at {sorted(column)}')
+    for plates in (PLATES[0::2], PLATES[1::2]):
+        edges = [left_edge(pic, p) for p in plates]
+        if None in edges or max(edges) - min(edges) > 1:
+            faults.append(f'plates of a column start at x {edges}')
+    return faults
+
+
 def water_share(pic, spot):
-    """Share of a click area's inner pixels that look like the water between the two columns."""
+    """Share of a box's inner pixels that look like the water between the two columns."""
     left, top, width, height = spot
     gap_x = 750
     hits = total = 0
@@ -70,6 +91,11 @@ def water_share(pic, spot):
             total += 1
             hits += close(pic.at(x, y), water)
     return hits / total
+
+
+def inside(box, spot):
+    return (spot[0] <= box[0] and spot[1] <= box[1] and box[0] + box[2] <= spot[0] + spot[2]
+            and box[1] + box[3] <= spot[1] + spot[3])
 
 
 def back_disc(pic, spot):
@@ -111,11 +137,14 @@ def main():
         if pic.progressive() != (kind == 'jpeg-progressive'):
             found.append(f'not {kind}')
         if source == 'menu.svg':
-            for number, spot in enumerate(MENU_SPOTS, 1):
-                found += [f'topic {number}: {x}' for x in outline_inside(pic, spot)]
-                share = water_share(pic, spot)
+            for number, (spot, plate) in enumerate(zip(MENU_SPOTS, PLATES), 1):
+                if not inside(plate, spot):
+                    found.append(f'topic {number}: its plate {plate} leaves its click area {spot}')
+                found += [f'topic {number}: {x}' for x in outline_inside(pic, plate)]
+                share = water_share(pic, plate)
                 if share > 0.03:
-                    found.append(f'topic {number}: {share:.0%} of its click area shows the water')
+                    found.append(f'topic {number}: {share:.0%} of its plate shows the water')
+            found += column_faults(pic)
             found += back_disc(pic, MENU_BACK)
         else:
             found += back_disc(pic, PAGE_BACK)

@@ -1,6 +1,10 @@
-"""The smaller pictures under each page's text, each in a 400 x 300 box
-(outline 3 at scale 1). They add one more idea from the text: the shape of a
-dome, a real rock with a walker, the night sky, the compass, binoculars..."""
+"""The smaller pictures under each page's text, each in a 400 x 300 box, or up to
+520 wide where they reach into the page's lower right (outline 3 at scale 1),
+leaving the corner right of x 420 and below y 290 to the back disc. They add one idea from
+the text: the shape of a dome, a real rock with a walker, the night sky, the
+compass, binoculars, day and night..."""
+import math
+
 import backdrops
 import topics
 from common import boy
@@ -62,6 +66,8 @@ def pier_and_lighthouse(d):
 
 
 def dome_shapes(d):
+    """A ball cut in half is a dome, and so is a bowl turned over; an igloo, an observatory
+    and a church wear domes."""
     copper = d.radial([(0, '#b7ecd0'), (0.5, '#52b788'), (1, '#237a68')], 0.35, 0.3, 0.8)
     snow = d.radial([(0, '#ffffff'), (0.7, '#e8f6ff'), (1, '#b9d6ee')], 0.35, 0.3, 0.8)
     out = [
@@ -69,11 +75,13 @@ def dome_shapes(d):
         path('M16,90 L124,90', 'none', 0, f' stroke="{INK}" stroke-width="3" stroke-dasharray="9 6"'),
         path('M138,90 L176,90', 'none', 0, f' stroke="{INK}" stroke-width="5" stroke-linecap="round"'),
         poly([(176, 80), (192, 90), (176, 100)], INK),
-        path('M210,130 A60,60 0 0,1 330,130 Z', copper, SW),
-        line(210, 130, 330, 130, INK, SW),
+        path('M206,130 A60,60 0 0,1 326,130 Z', copper, SW),
+        line(206, 130, 326, 130, INK, SW),
+        line(346, 102, 366, 102, INK, 5), line(346, 116, 366, 116, INK, 5),
+        *bowl_upside_down(d, 444, 130),
         path('M8,292 C8,280 50,276 115,276 C180,276 214,280 214,292 C214,300 170,302 115,302 '
              'C60,302 8,300 8,292 Z', snow, SW),
-        *[group(topics.meadow(d, SW / 2, 90, 0, 100), 214, 112, 2)],
+        group(topics.meadow(d, SW / 2, 90, 0, 100), 214, 112, 2),
         path('M30,290 A85,85 0 0,1 200,290 Z', snow, SW),
     ]
     for y in (262, 236):
@@ -83,9 +91,39 @@ def dome_shapes(d):
         path('M150,290 L150,262 Q150,238 172,238 Q194,238 194,262 L194,290 Z', snow, SW),
         path('M160,290 L160,266 Q160,252 172,252 Q184,252 184,266 L184,290 Z', '#2b4a6b', SW),
         path('M70,236 Q90,214 118,208', 'none', 0, ' stroke="#ffffff" stroke-width="6" stroke-linecap="round"'),
-        group(topics.observatory(d, SW / 1.5, night=False), 230, 150, 1.5),
+        group(topics.observatory(d, SW / 1.3, night=False), 218, 162, 1.3),
+        *church(d, 382, 287, copper),
     ]
     return out
+
+
+def bowl_upside_down(d, cx, rim):
+    """A blue china bowl lying on its rim, its foot ring on top."""
+    glaze = d.radial([(0, '#ffffff'), (0.5, '#cfe6f7'), (1, '#7fa8cc')], 0.35, 0.3, 0.85)
+    return [path(f'M{cx - 60},{rim} C{cx - 60},{rim - 40} {cx - 34},{rim - 56} {cx},{rim - 56} '
+                 f'C{cx + 34},{rim - 56} {cx + 60},{rim - 40} {cx + 60},{rim} Z', glaze, SW),
+            rect(cx - 20, rim - 64, 40, 10, d.vertical('#e8f3fb', '#9fbdd8'), SW, 3),
+            path(f'M{cx - 50},{rim - 14} Q{cx},{rim - 4} {cx + 50},{rim - 14}', 'none', 0,
+                 ' stroke="#1d6fb8" stroke-width="4" stroke-linecap="round"'),
+            path(f'M{cx - 40},{rim - 30} Q{cx - 34},{rim - 46} {cx - 14},{rim - 50}', 'none', 0,
+                 ' stroke="#ffffff" stroke-width="5" stroke-linecap="round"'),
+            line(cx - 62, rim, cx + 62, rim, INK, SW)]
+
+
+def church(d, cx, ground, copper):
+    """A small white church under a green dome with a lantern and a cross."""
+    wall = d.shade('#ffffff', '#dfd6c4')
+    return [rect(cx - 34, ground - 58, 68, 58, wall, SW, 2),
+            path(f'M{cx - 8},{ground} L{cx - 8},{ground - 22} Q{cx},{ground - 32} {cx + 8},{ground - 22} '
+                 f'L{cx + 8},{ground} Z', '#7a3b1f', SW),
+            path(f'M{cx - 26},{ground - 22} L{cx - 26},{ground - 38} Q{cx - 21},{ground - 45} {cx - 16},{ground - 38} '
+                 f'L{cx - 16},{ground - 22} Z M{cx + 16},{ground - 22} L{cx + 16},{ground - 38} '
+                 f'Q{cx + 21},{ground - 45} {cx + 26},{ground - 38} L{cx + 26},{ground - 22} Z', '#1d6fb8', SW * 0.8),
+            rect(cx - 20, ground - 76, 40, 18, wall, SW, 1),
+            path(f'M{cx - 24},{ground - 76} A24,24 0 0,1 {cx + 24},{ground - 76} Z', copper, SW),
+            rect(cx - 5, ground - 110, 10, 12, d.shade(GOLD[0], GOLD[2]), SW * 0.8, 1),
+            line(cx, ground - 110, cx, ground - 126, INK, SW),
+            line(cx - 6, ground - 120, cx + 6, ground - 120, INK, SW)]
 
 
 def rock_and_walker(d):
@@ -102,20 +140,35 @@ def rock_and_walker(d):
     return out
 
 
+def sparkle(x, y, r, colour='#fff6c2'):
+    return path(f'M{x},{y - r * 2} L{x + r * 0.6},{y - r * 0.6} L{x + r * 2},{y} L{x + r * 0.6},{y + r * 0.6} '
+                f'L{x},{y + r * 2} L{x - r * 0.6},{y + r * 0.6} L{x - r * 2},{y} L{x - r * 0.6},{y - r * 0.6} Z', colour)
+
+
 def night_sky(d):
-    out = [
-        rect(20, 0, 360, 290, d.radial([(0, '#2c7a63'), (1, '#0e2f2a')], 0.4, 0.4, 0.8), SW, 24),
-        circle(110, 110, 56, d.glow('#fff6c2', 0.35)),
-        circle(110, 110, 44, d.ball('#fffbe6', '#ece3c2', '#b8ad8c'), SW),
-        circle(96, 96, 9, '#d4c9a6', SW * 0.6), circle(126, 124, 12, '#d4c9a6', SW * 0.6),
-        circle(122, 90, 5, '#d4c9a6', SW * 0.6),
-        *topics.planet(d, SW, 290, 200, 26, ('#fff1c9', '#e8c77d', '#b8904a'), ringed=True),
-    ]
-    for x, y, r in ((60, 40, 3), (200, 50, 4), (250, 110, 2.5), (330, 60, 3.5), (60, 230, 2.5),
-                    (180, 250, 3), (350, 250, 2.5), (210, 180, 2), (330, 150, 2)):
-        out.append(path(f'M{x},{y - r * 2} L{x + r * 0.6},{y - r * 0.6} L{x + r * 2},{y} L{x + r * 0.6},{y + r * 0.6} '
-                        f'L{x},{y + r * 2} L{x - r * 0.6},{y + r * 0.6} L{x - r * 2},{y} L{x - r * 0.6},{y - r * 0.6} Z',
-                        '#fff6c2'))
+    """What the telescope shows on a clear evening: the Moon with its craters, Saturn and
+    the stars of the Great Bear, over the hill the telescope stands on."""
+    box = d.clip(rect(20, 0, 480, 262, '#000', r=24))
+    dipper = [(318, 40), (350, 32), (380, 42), (404, 60), (412, 96), (462, 102), (470, 66)]
+    out = [rect(20, 0, 480, 262, d.radial([(0, '#2c7a63'), (1, '#0e2f2a')], 0.35, 0.4, 0.8), SW, 24),
+           f'<g clip-path="{box}">',
+           circle(100, 98, 56, d.glow('#fff6c2', 0.35)),
+           circle(100, 98, 44, d.ball('#fffbe6', '#ece3c2', '#b8ad8c'), SW),
+           circle(86, 84, 9, '#d4c9a6', SW * 0.6), circle(116, 112, 12, '#d4c9a6', SW * 0.6),
+           circle(112, 78, 5, '#d4c9a6', SW * 0.6),
+           *topics.planet(d, SW, 230, 58, 20, ('#fff1c9', '#e8c77d', '#b8904a'), ringed=True),
+           path('M' + ' L'.join(f'{x},{y}' for x, y in dipper) + f' L{dipper[3][0]},{dipper[3][1]}', 'none', 0,
+                ' stroke="#fff6c2" stroke-width="2" stroke-opacity="0.45" stroke-linejoin="round"')]
+    out += [sparkle(x, y, 3.2) for x, y in dipper]
+    for x, y, r in ((54, 30, 2.5), (180, 24, 2), (290, 120, 2.5), (170, 160, 2), (50, 180, 2.5), (470, 150, 2),
+                    (256, 190, 2), (140, 36, 1.5)):
+        out.append(sparkle(x, y, r))
+    out += [path('M20,262 L20,214 C90,196 170,206 250,222 C330,236 400,180 500,196 L500,262 Z',
+                 d.vertical('#1f5b4a', '#123329'), SW),
+            path('M368,142 L262,76', 'none', 0, ' stroke="#fff6c2" stroke-width="2.5" stroke-opacity="0.6" '
+                 'stroke-dasharray="3 7" stroke-linecap="round"'),
+            f'<g transform="translate(486 110) scale(-1.3 1.3)">{"".join(topics.telescope(d, SW / 1.3))}</g>',
+            '</g>', rect(20, 0, 480, 262, 'none', SW, 24)]
     return out
 
 
@@ -141,30 +194,73 @@ def compass_and_globe(d):
     return out
 
 
+def tube(ax, ay, ar, bx, by, br):
+    """The outline of a tube seen end on: its front circle (ax, ay, ar), its smaller far
+    end (bx, by, br) and the two lines that touch both."""
+    dx, dy = bx - ax, by - ay
+    dist = math.hypot(dx, dy)
+    ux, uy = dx / dist, dy / dist
+    beta = math.acos((ar - br) / dist)
+
+    def turn(angle):
+        c, s = math.cos(angle), math.sin(angle)
+        return ux * c - uy * s, ux * s + uy * c
+    (px, py), (qx, qy) = turn(beta), turn(-beta)
+    return (f'M{ax + ar * px:.1f},{ay + ar * py:.1f} L{bx + br * px:.1f},{by + br * py:.1f} '
+            f'A{br},{br} 0 0,0 {bx + br * qx:.1f},{by + br * qy:.1f} L{ax + ar * qx:.1f},{ay + ar * qy:.1f} '
+            f'A{ar},{ar} 0 1,0 {ax + ar * px:.1f},{ay + ar * py:.1f} Z')
+
+
 def binoculars(d):
-    """Binoculars in front of the sea they look out over, a ship far away."""
-    ship = [path('M308,220 L358,220 L350,232 L316,232 Z', '#e63946', SW * 0.8),
-            rect(324, 208, 20, 12, '#ffffff', SW * 0.7, 2), line(334, 208, 334, 196, INK, SW * 0.7)]
-    return [backdrops.panel(d, backdrops.seaside, 20, 0, 360, 290), *ship,
-            group(binocular_pair(d), 60, 70, 0.72)]
+    """Binoculars resting on a pier's rail, their two big lenses facing us, the sea and a
+    far ship behind them."""
+    sky = d.clip(rect(20, 0, 360, 290, '#000', r=24))
+    out = [f'<g clip-path="{sky}">',
+           rect(20, 0, 360, 290, d.vertical('#bfe6ff', '#eef8ff')),
+           rect(20, 150, 360, 140, d.vertical('#7cc3ee', '#2f80c8')),
+           path('M40,172 q14,-5 28,0 M300,182 q14,-5 28,0 M90,200 q12,-4 24,0', 'none', 0,
+                ' stroke="#e8f6ff" stroke-width="3" stroke-linecap="round" stroke-opacity="0.7"'),
+           path('M56,150 L100,150 L94,160 L62,160 Z', '#e63946', SW * 0.7),
+           rect(70, 140, 16, 10, '#ffffff', SW * 0.6, 2), line(78, 140, 78, 130, INK, SW * 0.6),
+           path('M300,60 q8,-7 16,0 q8,-7 16,0 M330,86 q6,-5 12,0 q6,-5 12,0', 'none', 0,
+                f' stroke="{INK}" stroke-width="2.5" stroke-linecap="round" stroke-opacity="0.7"'),
+           rect(20, 246, 360, 18, d.vertical('#c98a55', '#8c5a2b'), SW, 4),
+           rect(20, 264, 360, 40, d.vertical('#a86b3c', '#6b3f1f'), SW)]
+    for x in (60, 200, 340):
+        out.append(rect(x - 7, 264, 14, 30, d.across('#8c5a2b', '#5e3a1c'), SW))
+    out.append('</g>')
+    out.append(rect(20, 0, 360, 290, 'none', SW, 24))
+    out += binocular_pair(d, 200, 246)
+    return out
 
 
-def binocular_pair(d):
-    body = d.vertical('#5e6b85', '#2b3550')
-    out = [
-        path('M110,86 Q200,40 290,86', 'none', 0, f' stroke="{INK}" stroke-width="8" stroke-linecap="round"'),
-        path('M110,86 Q200,40 290,86', 'none', 0, ' stroke="#e63946" stroke-width="4" stroke-linecap="round"'),
-    ]
-    for x in (70, 226):
-        out += [
-            rect(x + 10, 90, 84, 60, body, SW, 14),
-            rect(x, 140, 104, 120, d.across('#5fa0e6', '#1d4e89'), SW, 22),
-            rect(x - 2, 180, 108, 18, d.vertical(GOLD[0], GOLD[2]), SW, 6),
-            ellipse(x + 52, 258, 44, 12, d.radial([(0, '#e8f6ff'), (1, '#5fb3e6')]), SW),
-            path(f'M{x + 16},156 L{x + 16},236', 'none', 0,
-                 ' stroke="#ffffff" stroke-width="5" stroke-opacity="0.45" stroke-linecap="round"'),
-        ]
-    out += [rect(170, 120, 60, 34, body, SW, 10), circle(200, 110, 14, d.shade('#8d96a8', '#4a5468'), SW)]
+def binocular_pair(d, cx, base):
+    """A pair of binoculars standing on base, centred on cx: two tubes narrowing to their
+    eyepieces at the back, a hinge with a focus wheel between them and a strap."""
+    body = d.radial([(0, '#6b7ea3'), (0.6, '#34456b'), (1, '#1c2742')], 0.35, 0.3, 0.9)
+    glass = d.radial([(0, '#e8f6ff'), (0.35, '#7cc3ee'), (1, '#1d4e89')], 0.38, 0.34, 0.75)
+    rim = d.vertical('#5e6b85', '#1c2742')
+    r, y = 44, base - 46
+    strap = f'M{cx - 92},{y - 34} C{cx - 140},{base + 70} {cx + 140},{base + 70} {cx + 104},{y - 34}'
+    out = [path(strap, 'none', 0, f' stroke="{INK}" stroke-width="9" stroke-linecap="round"'),
+           path(strap, 'none', 0, ' stroke="#e63946" stroke-width="5" stroke-linecap="round"'),
+           ellipse(cx, base + 2, 120, 7, INK, extra=' opacity="0.2"')]
+    for side in (-1, 1):
+        ax = cx + side * 60
+        bx, by = ax + side * 8 + 22, y - 72
+        out += [rect(bx - 14, by - 20, 28, 26, d.vertical('#3b4560', '#1c2742'), SW, 6),
+                ellipse(bx, by - 20, 14, 5, '#5e6b85', SW * 0.8),
+                path(tube(ax, y, r, bx, by, 22), body, SW)]
+    out += [rect(cx - 40, y - 62, 80, 24, d.vertical('#5e6b85', '#2b3550'), SW, 10),
+            rect(cx - 14, y - 76, 28, 30, d.across('#8d96a8', '#4a5468'), SW, 5)]
+    for k in range(5):
+        out.append(line(cx - 9 + k * 4.5, y - 72, cx - 9 + k * 4.5, y - 50, INK, 1.5, ' stroke-opacity="0.5"'))
+    for side in (-1, 1):
+        ax = cx + side * 60
+        out += [circle(ax, y, r, rim, SW), circle(ax, y, r - 9, glass, SW * 0.8),
+                path(f'M{ax - 22},{y - 10} A24,24 0 0,1 {ax - 6},{y - 26}', 'none', 0,
+                     ' stroke="#ffffff" stroke-width="6" stroke-linecap="round" stroke-opacity="0.85"'),
+                circle(ax + 14, y + 14, 4, '#ffffff', extra=' opacity="0.6"')]
     return out
 
 
@@ -219,26 +315,72 @@ def milk_and_bone(d):
     ]
 
 
-def spinning_top(d):
-    out = [ellipse(150, 284, 140, 16, d.radial([(0, '#bfe6d5'), (1, '#7cc59a')]), SW),
-           ellipse(150, 284, 112, 10, 'none', 0, ' stroke="#ffffff" stroke-width="3" stroke-opacity="0.6" '
-                   'stroke-dasharray="10 8"'),
-           ellipse(130, 284, 60, 9, INK, extra=' opacity="0.15"'),
-           path('M130,286 L60,150 Q130,110 200,150 Z', d.across('#ff8a93', '#b3202d'), SW),
-           path('M92,212 Q130,196 168,212', 'none', 0, ' stroke="#ffd166" stroke-width="14"'),
-           path('M76,180 Q130,158 184,180', 'none', 0, ' stroke="#52b788" stroke-width="14"'),
-           path('M130,286 L60,150 Q130,110 200,150 Z', 'none', SW),
-           ellipse(130, 148, 70, 20, d.shade('#ffd166', '#e0a21a'), SW),
-           rect(123, 90, 14, 56, d.across('#c98a55', '#7a4a26'), SW, 4)]
-    for y, w in ((150, 110), (200, 90), (250, 70)):
-        out.append(path(f'M{130 + w},{y - 12} Q{140 + w},{y} {130 + w},{y + 12}', 'none', 0,
-                        f' stroke="{INK}" stroke-width="3" stroke-linecap="round" stroke-opacity="0.5"'))
-    out.append(circle(310, 90, 60, d.glow('#ffd166', 0.6)))
-    out.append(circle(310, 90, 40, d.radial([(0, '#fff6c2'), (0.5, '#ffd23f'), (1, '#f4771f')], 0.4, 0.35, 0.7), SW))
-    out += [circle(296, 84, 3.5, INK), circle(322, 84, 3.5, INK),
-            path('M296,100 Q309,110 322,100', 'none', SW, ' stroke-linecap="round"')]
+def spin_arrow(cx, cy, rx, ry, colour, width):
+    """The front half of an ellipse round (cx, cy), from left to right, ending in an
+    arrowhead that turns away behind: the way a thing spins, seen from the front."""
+    arc = f'M{cx - rx:.1f},{cy:.1f} A{rx:.1f},{ry:.1f} 0 0,0 {cx + rx - 2:.1f},{cy - 3:.1f}'
+    x, y = cx + rx, cy - 4
+    head = [(x - width * 1.6, y + width * 0.6), (x + width * 1.4, y + width * 0.9), (x + width * 0.2, y - width * 2)]
+    return [path(arc, 'none', 0, f' stroke="{INK}" stroke-width="{width + 2 * 2:.1f}" stroke-linecap="round"'),
+            path(arc, 'none', 0, f' stroke="{colour}" stroke-width="{width:.1f}" stroke-linecap="round"'),
+            poly(head, colour, 2)]
+
+
+def day_and_night(d):
+    """The Sun lights one half of the Earth, the other half has night; an arrow shows the
+    Earth turning, so every place goes through day and night."""
+    box = d.clip(rect(16, 0, 290, 262, '#000', r=24))
+    ex, ey, r = 200, 120, 66
+    out = [rect(16, 0, 290, 262, d.radial([(0, '#1d4f7a'), (1, '#0b1d33')], 0.4, 0.4, 0.9), SW, 24),
+           f'<g clip-path="{box}">',
+           circle(2, ey, 120, d.glow('#ffd166', 0.45)),
+           circle(2, ey, 56, d.radial([(0, '#fff6c2'), (0.5, '#ffd23f'), (1, '#f4771f')], 0.7, 0.45, 0.7), SW)]
+    for dy in (-48, -16, 16, 48):
+        out.append(line(72, ey + dy * 0.7, ex - r - 10, ey + dy, '#ffe27a', 3, ' stroke-opacity="0.55" stroke-dasharray="9 7"'))
+    for x, y in ((288, 26), (286, 150), (292, 210), (112, 226), (150, 24)):
+        out.append(circle(x, y, 2.2, '#fff6c2'))
+    out.append('</g>')
+    out += topics.earth(d, SW, ex, ey, r)
+    out += [path(f'M{ex},{ey - r} A{r},{r} 0 0,1 {ex},{ey + r} Z', '#0b1d33', 0, ' opacity="0.55"'),
+            circle(ex, ey, r, 'none', SW)]
+    out += spin_arrow(ex, ey + 8, r + 20, 20, '#ffd166', 6)
+    out += [text(ex - r / 2, 248, 'DEN', 20, '#ffd166', '900', 'middle'),
+            text(ex + r / 2, 248, 'NOC', 20, '#bfd6ff', '900', 'middle')]
     return out
 
 
+def spinning_top(d, cx=414, floor=262):
+    """A tin spinning top on its point: a round body widest at its middle, striped
+    bands, a handle on top, and arrows and swooshes that show it turning."""
+    tip = floor - 4
+    body = (f'M{cx},{tip} C{cx + 22},{tip - 12} {cx + 66},{tip - 52} {cx + 66},{tip - 78} '
+            f'C{cx + 66},{tip - 108} {cx + 36},{tip - 130} {cx + 12},{tip - 134} L{cx - 12},{tip - 134} '
+            f'C{cx - 36},{tip - 130} {cx - 66},{tip - 108} {cx - 66},{tip - 78} '
+            f'C{cx - 66},{tip - 52} {cx - 22},{tip - 12} {cx},{tip} Z')
+    inside = f' clip-path="{d.clip(path(body, "#000"))}"'
+    out = [ellipse(cx + 6, floor, 46, 7, INK, extra=' opacity="0.18"'),
+           rect(cx - 5, tip - 176, 10, 46, d.across('#c98a55', '#7a4a26'), SW, 3),
+           circle(cx, tip - 178, 11, d.ball('#ffb3b8', '#e63946', '#b3202d'), SW),
+           path(body, d.ball('#ff8a93', '#e63946', '#a3202b'), SW)]
+    for y, rx, ry, colour in ((tip - 108, 58, 10, '#2a9d8f'), (tip - 78, 68, 14, '#ffd166'), (tip - 44, 52, 9, '#2a9d8f')):
+        out.append(path(f'M{cx - rx},{y} A{rx},{ry} 0 0,0 {cx + rx},{y}', 'none', 0,
+                        f' stroke="{colour}" stroke-width="11"{inside}'))
+    out += [path(body, 'none', SW),
+            path(f'M{cx - 44},{tip - 104} Q{cx - 36},{tip - 122} {cx - 16},{tip - 128}', 'none', 0,
+                 ' stroke="#ffffff" stroke-width="5" stroke-linecap="round" stroke-opacity="0.7"')]
+    out += spin_arrow(cx, tip - 150, 36, 10, '#ffd166', 5)
+    for side in (-1, 1):
+        x = cx + side * 84
+        out.append(path(f'M{x},{tip - 112} Q{x + side * 14},{tip - 78} {x},{tip - 44}', 'none', 0,
+                        f' stroke="{INK}" stroke-width="3" stroke-linecap="round" stroke-opacity="0.5"'))
+        out.append(path(f'M{x + side * 12},{tip - 98} Q{x + side * 22},{tip - 78} {x + side * 12},{tip - 58}', 'none', 0,
+                        f' stroke="{INK}" stroke-width="3" stroke-linecap="round" stroke-opacity="0.35"'))
+    return out
+
+
+def earth_turns_like_a_top(d):
+    return day_and_night(d) + spinning_top(d)
+
+
 EXTRAS = [pier_and_lighthouse, dome_shapes, rock_and_walker, night_sky, compass_and_globe,
-          binoculars, earth_and_moon, rocket_in_space, milk_and_bone, spinning_top]
+          binoculars, earth_and_moon, rocket_in_space, milk_and_bone, earth_turns_like_a_top]

@@ -4,6 +4,7 @@ the left, ten topic buttons and the back disc on the water at the right) and
 page-1.svg ... page-10.svg (a question, a short text, pictures and the back
 disc). Both screens draw their pictures unscaled from the top-left corner, so
 every button is painted exactly under its click area."""
+import math
 import sys
 
 sys.dont_write_bytecode = True
@@ -19,6 +20,9 @@ from common import pictograms, texts  # noqa: E402
 MENU_SPOTS = [(536, 128, 201, 73), (776, 128, 193, 73), (536, 224, 201, 73), (776, 224, 193, 73),
               (536, 320, 201, 73), (776, 320, 193, 73), (536, 416, 201, 73), (776, 416, 193, 73),
               (536, 512, 201, 73), (768, 512, 201, 73)]
+# The painted plates: the last topic's click area starts 8 px left of the others in its
+# column, and its plate lines up with theirs.
+PLATES = MENU_SPOTS[:9] + [(MENU_SPOTS[7][0], MENU_SPOTS[9][1], MENU_SPOTS[7][2], MENU_SPOTS[9][3])]
 MENU_BACK = (896, 608, 73, 81)
 PAGE_BACK = (904, 616, 73, 73)
 MENU_SIZE = (1014, 733)
@@ -106,14 +110,29 @@ def heading(lines, colour, x, top, width):
     return ''.join(out), y - size * 1.12 + 0.2 * size
 
 
-def scene(d, number, cx, cy, size, head_bottom):
-    """The page's round scene behind its large picture, clear of the heading and the split;
-    a soft glow of the page's tint where there is none."""
-    kind = BACKDROPS[number - 1]
-    if kind is None:
+def scene_radius(number, cy, head_bottom):
+    """The radius of the page's round scene, clear of the heading and the split; None where
+    the picture brings its own scene."""
+    if BACKDROPS[number - 1] is None:
+        return None
+    return min((SPLIT_X - 34) / 2, cy - head_bottom - 8)
+
+
+def scene(d, number, cx, cy, size, r):
+    """The page's round scene behind its large picture; a soft glow of the page's tint where
+    there is none."""
+    if r is None:
         return k.circle(cx, cy, size * 0.52, d.glow(PAGES[number - 1][2], 0.9))
-    r = min((SPLIT_X - 34) / 2, cy - head_bottom - 8)
-    return backdrops.disc(d, kind, cx, cy, r)
+    return backdrops.disc(d, BACKDROPS[number - 1], cx, cy, r)
+
+
+def large_picture(d, number, sw, x, y, scale, disc):
+    """The topic's picture at (x, y) in its 100-unit box; the lighthouse's beams stop at the
+    rim of the scene disc (cx, cy, r) behind it."""
+    if number == 1 and disc:
+        cx, cy, r = disc
+        return topics.lighthouse(d, sw, beams_within=((cx - x) / scale, (cy - y) / scale, r / scale))
+    return topics.DRAW[number - 1](d, sw)
 
 
 def page(number):
@@ -133,12 +152,15 @@ def page(number):
     top = head_bottom + (VISIBLE[1] - 10 - head_bottom - size) / 2
     split = (f'M{SPLIT_X},-10 Q{SPLIT_X + 14},120 {SPLIT_X},250 Q{SPLIT_X - 14},380 {SPLIT_X},500 '
              f'Q{SPLIT_X + 14},620 {SPLIT_X},750 L{width + 10},750 L{width + 10},-10 Z')
+    cx, cy = 34 + (SPLIT_X - 64) / 2, top + size / 2
+    r = scene_radius(number, cy, head_bottom)
+    x, scale = 34 + (SPLIT_X - 64 - size) / 2, size / 100
     body = [
         k.rect(0, 0, width, height, d.radial([(0, '#ffffff'), (1, '#f6f1e7')], 0.3, 0.3, 1)),
         k.path(split, d.radial([(0, '#ffffff'), (0.35, tint), (1, tint)], 0.2, 0.1, 1.1), 3),
-        scene(d, number, 34 + (SPLIT_X - 64) / 2, top + size / 2, size, head_bottom),
-        k.ellipse(34 + (SPLIT_X - 64) / 2, top + size - 4, size * 0.42, 12, k.INK, extra=' opacity="0.12"'),
-        k.group(topics.DRAW[number - 1](d, 3 / (size / 100)), 34 + (SPLIT_X - 64 - size) / 2, top, size / 100),
+        scene(d, number, cx, cy, size, r),
+        k.ellipse(cx, top + size - 4, size * 0.42, 12, k.INK, extra=' opacity="0.12"'),
+        k.group(large_picture(d, number, 3 / scale, x, top, scale, r and (cx, cy, r)), x, top, scale),
         head,
     ]
     for i, t in enumerate(text_lines):
@@ -164,27 +186,52 @@ def fish(d, x, y, s, flip=False):
     ]) + '</g>')
 
 
-def button(d, index, spot):
+# A plate: its topic's picture at the left and its name on a pale strip beside it.
+ICON, ICON_GAP, STRIP_PAD = 56, 10, 5
+# The tall lighthouse and rock town are drawn smaller in their plates, so they stay inside.
+ICON_FIT = {0: (0.86, 7, 5), 2: (0.84, 8, 9)}
+
+
+def plate_box(spot):
     left, top, width, height = spot
-    x, y = left - 1 + INSET + 1.5, top - 1 + INSET + 1.5
-    w, h = width - 2 * (INSET + 1.5), height - 2 * (INSET + 1.5)
+    return left - 1 + INSET + 1.5, top - 1 + INSET + 1.5, width - 2 * (INSET + 1.5), height - 2 * (INSET + 1.5)
+
+
+def strip(x, w):
+    return x + ICON + ICON_GAP, w - ICON - ICON_GAP - STRIP_PAD
+
+
+def label_size():
+    """One size for every plate's name: the largest at which the widest line fits its strip."""
+    fits = [(strip(*plate_box(p)[::2])[1] - 8) / k.BLACK.width(t, 1)
+            for p, label in zip(PLATES, LABELS) for t in label]
+    return min(17, int(2 * min(fits)) / 2)
+
+
+LABEL_SIZE = label_size()
+
+
+def button(d, index, spot):
+    x, y, w, h = plate_box(spot)
     tint = PAGES[index][2]
     accent = PAGES[index][1]
     shape = k.rect(x, y, w, h, '#000', r=12)
     clip = d.clip(shape)
-    icon = 58
     label = LABELS[index]
-    strip_x, strip_w = x + icon + 12, w - icon - 18
-    size = min(17, (strip_w - 12) / max(k.BLACK.width(t, 1) for t in label))
+    strip_x, strip_w = strip(x, w)
+    size = LABEL_SIZE
     cap = 0.72 * size
     gap = 0.42 * size
     block = len(label) * cap + (len(label) - 1) * gap
     baseline = y + h / 2 - block / 2 + cap + 1
+    fit, dx, dy = ICON_FIT.get(index, (1, 0, 0))
+    scale = ICON / 100 * fit
     out = [
         k.rect(x, y, w, h, d.linear([(0, '#ffffff'), (0.45, tint), (1, accent)], 0, 0, 1, 1.4), r=12),
         f'<g clip-path="{clip}">',
-        k.circle(x + 8 + icon / 2, y + h / 2, icon * 0.62, d.glow('#ffffff', 0.9)),
-        k.group(topics.ICON[index](d, 1.6 / (icon / 100)), x + 7, y + (h - icon) / 2, icon / 100),
+        k.circle(x + 6 + ICON / 2, y + h / 2, ICON * 0.62, d.glow('#ffffff', 0.9)),
+        k.group(topics.ICON[index](d, 1.6 / scale), x + 6 + dx * ICON / 100, y + (h - ICON) / 2 + dy * ICON / 100,
+                scale),
         k.rect(x - 2, y - 2, w + 4, h * 0.42, '#ffffff', extra=' opacity="0.18"'),
         '</g>',
         k.rect(strip_x, y + 8, strip_w, h - 16, '#fffaf0', 2, 8, ' fill-opacity="0.94"'),
@@ -212,8 +259,13 @@ def menu():
         body.append(k.path(f'M{sx},{sy - 2 * r} L{sx + 0.6 * r},{sy - 0.6 * r} L{sx + 2 * r},{sy} '
                            f'L{sx + 0.6 * r},{sy + 0.6 * r} L{sx},{sy + 2 * r} L{sx - 0.6 * r},{sy + 0.6 * r} '
                            f'L{sx - 2 * r},{sy} L{sx - 0.6 * r},{sy - 0.6 * r} Z', '#fff6c2'))
-    # the globe's half meridian: from the upper left round the bottom to the lower right
-    ring = 'M148,259 A178,178 0 1,0 396,507'
+    # the globe leans on its axis; its half meridian rings the ball close to it, from the
+    # north pole at the upper left round the bottom to the south pole
+    gx, gy, gr = 250, 405, 160
+    ring_r, tilt = gr + 14, math.radians(23.5)
+    north = (gx - ring_r * math.sin(tilt), gy - ring_r * math.cos(tilt))
+    south = (2 * gx - north[0], 2 * gy - north[1])
+    ring = f'M{north[0]:.1f},{north[1]:.1f} A{ring_r},{ring_r} 0 0,0 {south[0]:.1f},{south[1]:.1f}'
     title = 'ENCYKLOPEDIE'
     size = 455 / k.BLACK.width(title, 1)
     body += [
@@ -221,12 +273,12 @@ def menu():
         k.text(253, 113, title, size, '#ffd23f', '900', 'middle'),
         k.path('M250,650 L190,690 L310,690 Z', d.shade('#c98a55', '#7a4a26'), 3),
         k.rect(241, 590, 18, 66, d.across('#c98a55', '#7a4a26'), 3, 5),
+        f'<g transform="rotate({-math.degrees(tilt):.1f} {gx} {gy})">{"".join(topics.earth(d, 3, gx, gy, gr))}</g>',
         k.path(ring, 'none', 0, f' stroke="{k.INK}" stroke-width="20" stroke-linecap="round"'),
         k.path(ring, 'none', 0, ' stroke="#f2c14e" stroke-width="13" stroke-linecap="round"'),
         k.path(ring, 'none', 0, ' stroke="#fff1a8" stroke-width="3" stroke-opacity="0.7" stroke-linecap="round"'),
-        ''.join(topics.earth(d, 3, 250, 405, 160)),
-        k.circle(148, 259, 8, d.shade('#fff1a8', '#e0a21a'), 3),
-        k.circle(396, 507, 8, d.shade('#fff1a8', '#e0a21a'), 3),
+        k.circle(*north, 8, d.shade('#fff1a8', '#e0a21a'), 3),
+        k.circle(*south, 8, d.shade('#fff1a8', '#e0a21a'), 3),
         fish(d, 96, 210, 1.3),
         fish(d, 430, 300, 1.05, flip=True),
         fish(d, 110, 560, 1.15),
@@ -240,8 +292,8 @@ def menu():
     for bx, by, br in ((520, 470, 6), (528, 440, 4), (760, 596, 7), (745, 620, 4), (990, 600, 6),
                        (1000, 300, 5), (860, 690, 5)):
         body.append(k.circle(bx, by, br, '#e8f6ff', extra=' fill-opacity="0.3" stroke="#e8f6ff" stroke-opacity="0.5" stroke-width="1.5"'))
-    for i, spot in enumerate(MENU_SPOTS):
-        body.append(button(d, i, spot))
+    for i, plate in enumerate(PLATES):
+        body.append(button(d, i, plate))
     body.append(merge(d, disc_in(MENU_BACK)))
     return d.svg(width, height, '\n'.join(body))
 

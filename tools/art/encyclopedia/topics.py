@@ -13,14 +13,17 @@ RED = ('#ff7b85', '#e63946', '#b3202d')
 GOLD = ('#fff1a8', '#ffd23f', '#e0a21a')
 
 
-def lighthouse(d, sw, band=RED[1], rock=True):
-    """A striped tower on a rock in the sea, its lamp glowing and sending two beams."""
+def lighthouse(d, sw, band=RED[1], rock=True, beams_within=None):
+    """A striped tower on a rock in the sea, its lamp glowing and sending two beams;
+    beams_within (cx, cy, r in box units) ends them at the rim of the scene behind."""
     tower = 'M38,90 L43,32 L57,32 L62,90 Z'
     stripes = d.clip(path(tower, '#000'))
-    beam = d.glow('#ffd166', 0.7)
+    inside = f' clip-path="{d.clip(circle(*beams_within, "#000"))}"' if beams_within else ''
     out = [
-        path('M44,19 L0,6 L0,38 L44,26 Z', d.linear([(0, '#ffd166', 0.05), (1, '#ffd166', 0.6)], 0, 0, 1, 0)),
-        path('M56,19 L100,6 L100,38 L56,26 Z', d.linear([(0, '#ffd166', 0.6), (1, '#ffd166', 0.05)], 0, 0, 1, 0)),
+        path('M44,19 L0,6 L0,38 L44,26 Z', d.linear([(0, '#ffd166', 0.05), (1, '#ffd166', 0.6)], 0, 0, 1, 0),
+             extra=inside),
+        path('M56,19 L100,6 L100,38 L56,26 Z', d.linear([(0, '#ffd166', 0.6), (1, '#ffd166', 0.05)], 0, 0, 1, 0),
+             extra=inside),
     ]
     if rock:
         out.append(path('M14,98 Q18,86 32,86 Q50,82 68,86 Q82,86 86,98 Z', d.shade('#b3a38f', '#5e5145'), sw))

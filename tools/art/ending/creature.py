@@ -1,8 +1,8 @@
 """The path creature of the journey board, drawn out of the water: a chain of
 coloured segments along a smooth centre line, a grey fish-like head with a
 silver ball at the head end and a forked grey fin at the tail end. Parts
-below the water line are cut off; the caller draws splashes or ripples where
-the body meets the water."""
+below the water line are seen through it, tinted and fading; the caller draws
+splashes or ripples where the body meets the water."""
 import os
 import sys
 
@@ -35,8 +35,9 @@ def band(curve, a, b, width):
     return left + right
 
 
-def body(curve, water_y, neck=46, segment=54, tail=70, half=30):
-    """The body above water_y, with a faint shadow of the part below it."""
+def body(curve, water_y, water, neck=46, segment=54, tail=70, half=30):
+    """The body above water_y, and the part below it seen through the water: the same
+    segments in their own colours, tinted with the colour water and fading with depth."""
     end = curve.length
 
     def width(s):
@@ -47,12 +48,17 @@ def body(curve, water_y, neck=46, segment=54, tail=70, half=30):
         return half
 
     out = [f'<clipPath id="below"><rect y="{water_y + 2}" width="2000" height="2000"/></clipPath>',
-           f'<clipPath id="above"><rect y="-1000" width="2000" height="{1000 + water_y + 2}"/></clipPath>']
-    line = fmt([curve.at(s, 0) for s in frange(0, end, 4)])
-    out.append(f'<polyline points="{line}" fill="none" stroke="#0b2f5a" stroke-opacity="0.15" '
-               f'stroke-width="{2 * half}" stroke-linecap="round" stroke-linejoin="round" '
-               f'clip-path="url(#below)"/>')
-    out.append('<g clip-path="url(#above)">')
+           f'<clipPath id="above"><rect y="-1000" width="2000" height="{1000 + water_y + 2}"/></clipPath>',
+           f'<linearGradient id="depthfade" x1="0" y1="{water_y}" x2="0" y2="{water_y + 110}" '
+           f'gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/>'
+           f'<stop offset="1" stop-color="#ffffff" stop-opacity="0.5"/></linearGradient>',
+           f'<mask id="depth" maskUnits="userSpaceOnUse" x="0" y="{water_y}" width="2000" height="400">'
+           f'<rect y="{water_y}" width="2000" height="400" fill="url(#depthfade)"/></mask>',
+           # flood the shape with the water's colour over the body's own
+           '<filter id="underwater" x="-0.1" y="-0.1" width="1.2" height="1.2">'
+           f'<feFlood flood-color="{water}" flood-opacity="0.42" result="tint"/>'
+           '<feComposite in="tint" in2="SourceAlpha" operator="in" result="tinted"/>'
+           '<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="tinted"/></feMerge></filter>']
     pieces = [(0, neck, None)]
     s = neck
     count = max(round((end - neck - tail) / segment), 1)
@@ -61,12 +67,14 @@ def body(curve, water_y, neck=46, segment=54, tail=70, half=30):
         pieces.append((s, s + step, SEGMENT_COLOURS[k % len(SEGMENT_COLOURS)]))
         s += step
     pieces.append((s, end, None))
-    for a, b, colour in reversed(pieces):
-        out.append(serpent.segment(curve, band(curve, a, b, width), colour or "url(#grey)",
-                                   colour or GREY[1], (a + b) / 2, frange(a + 5, b - 5, 3),
-                                   lambda q: (width(q) - 8, width(q) - 7), 0.4, 6))
-    out.append(tail_fin(curve))
-    out.append('</g>')
+    drawn = [serpent.segment(curve, band(curve, a, b, width), colour or "url(#grey)",
+                             colour or GREY[1], (a + b) / 2, frange(a + 5, b - 5, 3),
+                             lambda q: (width(q) - 8, width(q) - 7), 0.4, 6)
+             for a, b, colour in reversed(pieces)]
+    drawn.append(tail_fin(curve))
+    inner = "\n".join(drawn)
+    out.append(f'<g mask="url(#depth)"><g clip-path="url(#below)" filter="url(#underwater)">{inner}</g></g>')
+    out.append(f'<g clip-path="url(#above)">{inner}</g>')
     return "\n".join(out)
 
 

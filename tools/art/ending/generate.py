@@ -3,9 +3,9 @@
 creature leaps from the lake beside a shuttle lifting off, under a festive
 sky) and end-ko.svg (lost: the same world at dusk, the creature resting).
 
-The program letters two lines of black text over the top-left band (picture
-y 30..155) and draws two round buttons near the bottom, so both pictures keep
-a pale calm cloud bank behind the text and no main subject near the buttons."""
+The program letters two lines of black text at the upper left and draws two
+round buttons near the bottom, so both pictures paint a pale cloud under the
+text, sized to the texts it will carry, and keep every subject clear of them."""
 import math
 import os
 import random
@@ -15,6 +15,8 @@ sys.dont_write_bytecode = True  # keep the art folders free of caches
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import creature  # noqa: E402
 from common.fish import fish  # noqa: E402
+from common import texts  # noqa: E402
+from common.font import BLACK  # noqa: E402
 from common.gradients import linear, radial, vertical  # noqa: E402
 from common.palette import PLUM, SEGMENT_COLOURS  # noqa: E402
 from common.points import fmt, wavy  # noqa: E402
@@ -23,8 +25,32 @@ W, H = 1024, 768
 WATER_Y = 420
 # Picture-pixel boxes of the end screen's two buttons (x0, y0, x1, y1).
 BUTTONS = [(177, 587, 329, 750), (703, 587, 855, 750)]
-# Picture-pixel box of the program's black heading and message.
-TEXT_BAND = (40, 28, 972, 156)
+
+# The screen stretches the picture over its 1012 x 710 element at (1, 1) and letters its two
+# labels in 37 px Lato Black at (48, 40) and (48, 88); a label is one line of the font tall.
+SCALE_X, SCALE_Y = W / 1012, H / 710
+LABEL_SIZE, LABEL_HEIGHT = 37, 45
+LABEL_TOPS = (40, 88)
+# Pale ground left round the letters, in picture pixels.
+TEXT_MARGIN = 16
+
+
+def label_box(text, top):
+    """The picture-pixel box a label covers with its text."""
+    x0, y0 = (48 - 1) * SCALE_X, (top - 1) * SCALE_Y
+    return (x0, y0, x0 + BLACK.width(text, LABEL_SIZE) * SCALE_X, y0 + LABEL_HEIGHT * SCALE_Y)
+
+
+def text_boxes(mood):
+    """The heading's box and that of the widest message this picture is shown with."""
+    if mood == "ok":
+        times = [f"{m}:{s:02d}" for m in range(4) for s in range(60)]
+        messages = [texts.text("end.won") + t for t in times]
+    else:
+        messages = [texts.text("end.lost"), texts.text("end.timeout")]
+    widest = max(messages, key=lambda t: BLACK.width(t, LABEL_SIZE))
+    return [label_box(texts.text("end.heading"), LABEL_TOPS[0]), label_box(widest, LABEL_TOPS[1])]
+
 
 MOODS = {
     "ok": dict(sky=("#ff8c42", "#ffd166"), cloud=("#fffaf0", "#ffe7c2", "#f6c98f"),
@@ -47,7 +73,10 @@ def defs(m):
         vertical("cloud", [(0, c0), (1, c1)], 10, 180),
         vertical("water", [(0, w0), (0.4, w1), (1, w2)], WATER_Y, H),
         radial("bush", [(0, b0), (0.55, b1), (1, b2)], cx=0.35, cy=0.3, r=0.8),
-        radial("sun", [(0, "#ff7a7f"), (0.6, "#e63946"), (1, "#c1272f")], cx=0.38, cy=0.35, r=0.7),
+        radial("sun", [(0, "#fff0b0"), (0.35, "#ffc857"), (0.75, "#f4772f"), (1, "#e63946")],
+               cx=0.4, cy=0.36, r=0.68),
+        radial("rays", [(0.45, "#ffe27a"), (1, "#f9a03f")], cx=SUN[0], cy=SUN[1], r=SUN[2] + 34,
+               gradientUnits="userSpaceOnUse"),
         radial("halo", [(0.3, "#fff1c9", 0.5), (1, "#fff1c9", 0)], cx=0.5, cy=0.5, r=0.5),
         linear("flame", [(0, "#ffffff"), (0.25, "#fff1a8"), (0.6, "#ffb347"), (1, "#ff6b3d", 0)],
                x1=0, y1=0, x2=0, y2=1),
@@ -58,26 +87,92 @@ def defs(m):
         "</defs>"])
 
 
-def cloud_bank(m):
-    """A long pale cloud behind the program's two lines of text."""
-    shade = m["cloud"][2]
-    puffs = [(60, 64, 46), (150, 48, 44), (262, 44, 42), (372, 50, 44), (482, 42, 40),
-             (592, 48, 44), (702, 42, 42), (812, 50, 44), (910, 56, 46), (975, 92, 44),
-             (40, 120, 46), (140, 148, 36), (260, 156, 34), (400, 152, 38), (540, 158, 34),
-             (680, 152, 38), (820, 150, 36), (940, 140, 38)]
-    shapes = [f'<rect x="20" y="36" width="976" height="122" rx="60"/>']
-    shapes += [f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in puffs]
-    inner = "".join(shapes)
-    return (f'<g fill="{shade}" opacity="0.55" transform="translate(4,9)">{inner}</g>'
-            f'<g fill="url(#cloud)">{inner}</g>'
-            f'<path d="M70,40 C110,22 170,18 220,26" fill="none" stroke="#ffffff" stroke-width="6" '
-            f'stroke-linecap="round" opacity="0.7"/>')
+# The cloud under the labels: a flat-bottomed body and puffs of many sizes, rising into a
+# mound over the heading and trailing off to the right past the message.
+CLOUDS = {
+    "ok": dict(body=(18, 70, 606, 174, 40),
+               puffs=[(76, 60, 54), (126, 44, 34), (182, 50, 46), (246, 56, 44), (306, 82, 30),
+                      (366, 72, 36), (430, 50, 44), (494, 64, 36), (548, 88, 32), (600, 124, 34),
+                      (34, 150, 24)]),
+    "ko": dict(body=(18, 70, 752, 174, 40),
+               puffs=[(70, 60, 50), (132, 50, 38), (190, 46, 42), (252, 54, 42), (312, 80, 30),
+                      (372, 74, 36), (440, 56, 44), (510, 40, 50), (578, 62, 40), (640, 84, 32),
+                      (696, 96, 32), (748, 126, 30), (36, 148, 26)]),
+}
 
 
-def small_clouds(m):
+def cloud_shapes(mood):
+    x0, y0, x1, y1, rx = CLOUDS[mood]["body"]
+    return ([f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="{rx}"/>'] +
+            [f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in CLOUDS[mood]["puffs"]])
+
+
+def in_cloud(mood, x, y):
+    x0, y0, x1, y1, rx = CLOUDS[mood]["body"]
+    cx, cy = min(max(x, x0 + rx), x1 - rx), min(max(y, y0 + rx), y1 - rx)
+    if x0 <= x <= x1 and y0 <= y <= y1 and math.hypot(x - cx, y - cy) <= rx:
+        return True
+    return any(math.hypot(x - px, y - py) <= r for px, py, r in CLOUDS[mood]["puffs"])
+
+
+def check_text_ground(mood):
+    """Every point of the labels' boxes lies TEXT_MARGIN deep inside the cloud."""
+    for bx0, by0, bx1, by1 in text_boxes(mood):
+        for i in range(21):
+            for j in range(6):
+                x, y = bx0 + (bx1 - bx0) * i / 20, by0 + (by1 - by0) * j / 5
+                for k in range(12):
+                    a = k * math.pi / 6
+                    if not in_cloud(mood, x + TEXT_MARGIN * math.cos(a), y + TEXT_MARGIN * math.sin(a)):
+                        raise SystemExit(f"end-{mood}: the cloud leaves the text at ({x:.0f}, {y:.0f}) "
+                                         f"without {TEXT_MARGIN} px of ground")
+
+
+def cloud(mood, m):
+    """One outline round the union of the shapes, lit from the upper left: each puff keeps a
+    shaded rim at its lower right."""
+    light, mid, shade = m["cloud"]
+    inner = "".join(cloud_shapes(mood))
+    return (f'<clipPath id="cloudclip">{inner}</clipPath>'
+            f'<g fill="{shade}" opacity="0.5" transform="translate(5,10)">{inner}</g>'
+            f'<g fill="{PLUM}" stroke="{PLUM}" stroke-width="6" stroke-linejoin="round">{inner}</g>'
+            f'<g clip-path="url(#cloudclip)"><g fill="{shade}">{inner}</g>'
+            f'<g fill="url(#cloud)" transform="translate(-5,-8)">{inner}</g></g>' +
+            "".join(f'<path d="M{x - r * 0.62:.1f},{y - r * 0.32:.1f} A{r * 0.72:.1f},{r * 0.72:.1f} 0 0 1 '
+                    f'{x - r * 0.05:.1f},{y - r * 0.72:.1f}" fill="none" stroke="#ffffff" stroke-width="5" '
+                    f'stroke-linecap="round" opacity="0.8"/>'
+                    for x, y, r in CLOUDS[mood]["puffs"] if r >= 40))
+
+
+def garland(rng):
+    """Pennants in the path's colours on a string sagging under the cloud."""
+    (ax, ay), (bx, by), sag = (262, 170), (578, 164), 34
+    out = [f'<path d="M{ax},{ay} Q{(ax + bx) / 2},{(ay + by) / 2 + 2 * sag} {bx},{by}" fill="none" '
+           f'stroke="{PLUM}" stroke-width="2.5"/>']
+    count = 9
+    for k in range(count):
+        t = (k + 0.5) / count
+        x = (1 - t) ** 2 * ax + 2 * t * (1 - t) * (ax + bx) / 2 + t * t * bx
+        y = (1 - t) ** 2 * ay + 2 * t * (1 - t) * ((ay + by) / 2 + 2 * sag) + t * t * by
+        colour = SEGMENT_COLOURS[k % len(SEGMENT_COLOURS)]
+        tilt = (t - 0.5) * 30 + rng.uniform(-4, 4)
+        out.append(f'<path d="M-11,0 L11,0 L0,26 Z" fill="{colour}" stroke="{PLUM}" stroke-width="2.5" '
+                   f'stroke-linejoin="round" transform="translate({x:.1f},{y:.1f}) rotate({tilt:.1f})"/>'
+                   f'<path d="M-6,3 L-1,16" stroke="#ffffff" stroke-width="2.5" stroke-linecap="round" '
+                   f'opacity="0.5" transform="translate({x:.1f},{y:.1f}) rotate({tilt:.1f})"/>')
+    return "\n".join(out)
+
+
+SMALL_CLOUDS = {"ok": [(700, 78, 0.55), (420, 250, 0.8), (120, 330, 0.6)],
+                "ko": [(640, 205, 0.5), (420, 250, 0.8), (120, 330, 0.6)]}
+SUN = (928, 112, 50)
+MOON = (918, 100)
+
+
+def small_clouds(mood, m):
     c0, _, shade = m["cloud"]
     out = []
-    for x, y, s in [(420, 250, 0.8), (120, 330, 0.6)]:
+    for x, y, s in SMALL_CLOUDS[mood]:
         out.append(f'<g transform="translate({x},{y}) scale({s})" opacity="0.85">'
                    f'<g fill="{shade}" opacity="0.6" transform="translate(3,6)">'
                    f'<ellipse cx="0" cy="0" rx="70" ry="22"/><circle cx="-20" cy="-14" r="24"/>'
@@ -88,23 +183,27 @@ def small_clouds(m):
 
 
 def sun():
-    x, y, r = 930, 268, 56
-    rays = []
+    """A warm sun whose rays grow out of its rim: one outlined crown of long and short
+    round-tipped rays under the disc, which hides their roots."""
+    x, y, r = SUN
+
+    def polar(radius, angle):
+        return f"{x + radius * math.cos(angle):.1f},{y + radius * math.sin(angle):.1f}"
+
+    crown = []
     for k in range(12):
-        a = k * math.pi / 6 + 0.15
-        p = [(x + (r + 10) * math.cos(a - 0.11), y + (r + 10) * math.sin(a - 0.11)),
-             (x + (r + 34) * math.cos(a), y + (r + 34) * math.sin(a)),
-             (x + (r + 10) * math.cos(a + 0.11), y + (r + 10) * math.sin(a + 0.11))]
-        rays.append(f'<polygon points="{fmt(p)}" fill="#ffd166" stroke="{PLUM}" stroke-width="2" '
-                    f'stroke-linejoin="round"/>')
-    return (f'<circle cx="{x}" cy="{y}" r="{r * 2.3}" fill="url(#halo)"/>' + "".join(rays) +
-            f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#sun)" stroke="{PLUM}" stroke-width="3"/>'
-            f'<path d="M{x - 34},{y - 22} A40,40 0 0 1 {x - 6},{y - 42}" fill="none" stroke="#ffb3b3" '
-            f'stroke-width="7" stroke-linecap="round" opacity="0.8"/>')
+        a = k * math.pi / 6 - math.pi / 2
+        reach, half = (r + 32, 0.25) if k % 2 == 0 else (r + 20, 0.2)
+        crown.append(f"{'M' if k == 0 else 'L'}{polar(r - 6, a - half)} L{polar(reach - 5, a - 0.05)} "
+                     f"Q{polar(reach + 2, a)} {polar(reach - 5, a + 0.05)} L{polar(r - 6, a + half)}")
+    return (f'<circle cx="{x}" cy="{y}" r="{r * 2.6}" fill="url(#halo)"/>'
+            f'<path d="{" ".join(crown)} Z" fill="url(#rays)" stroke="{PLUM}" stroke-width="3" '
+            f'stroke-linejoin="round"/>'
+            f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#sun)" stroke="{PLUM}" stroke-width="3"/>')
 
 
 def moon():
-    x, y = 600, 236
+    x, y = MOON
     return (f'<circle cx="{x}" cy="{y}" r="90" fill="url(#halo)" opacity="0.7"/>'
             f'<path d="M{x + 10},{y - 38} A40,40 0 1 0 {x + 30},{y + 28} A32,32 0 1 1 {x + 10},{y - 38} Z" '
             f'fill="#fff6c2" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>')
@@ -332,9 +431,12 @@ def confetti(rng):
 
 
 def stars(rng):
+    """Stars over the dusk sky, clear of the cloud and the moon."""
     out = []
-    for _ in range(18):
-        x, y = rng.uniform(20, W - 20), rng.uniform(180, 330)
+    while len(out) < 26:
+        x, y = rng.uniform(20, W - 20), rng.uniform(16, 330)
+        if in_cloud("ko", x, y) or math.hypot(x - MOON[0], y - MOON[1]) < 70:
+            continue
         out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{rng.choice([1.5, 2, 2.5])}" fill="#fff6c2" '
                    f'opacity="{rng.uniform(0.5, 0.9):.2f}"/>')
     return "\n".join(out)
@@ -356,21 +458,29 @@ def overlaps(box, other):
 
 
 def check_layout(mood):
-    """The creature, shuttle and sky lights stay out of the text band and
-    clear of the buttons, so the program's overlays never hide them."""
+    """The creature, shuttle and sky lights stay clear of the text and the
+    buttons, so the program's overlays never hide them."""
     line = OK_LINE if mood == "ok" else KO_LINE
     hx, hy, _ = HEAD[mood]
     sx, base, scale = SHUTTLE[mood]
+    if mood == "ok":
+        x, y, r = SUN
+        light = (x - r - 34, y - r - 34, x + r + 34, y + r + 34)
+    else:
+        light = (MOON[0] - 45, MOON[1] - 45, MOON[0] + 35, MOON[1] + 40)
     subjects = {
         "creature": (min(x for x, _ in line) - 50, min(y for _, y in line) - 50,
                      max(x for x, _ in line) + 50, max(y for _, y in line) + 40),
         "head": (hx - 90, hy - 96, hx + 60, hy + 60),
         "shuttle": (sx - 80 * scale, base - 296 * scale, sx + 80 * scale, base + 150 * scale),
-        "sun or moon": (850, 180, 1010, 350) if mood == "ok" else (550, 190, 650, 285),
+        "sun or moon": light,
     }
+    text = [(x0 - TEXT_MARGIN, y0 - TEXT_MARGIN, x1 + TEXT_MARGIN, y1 + TEXT_MARGIN)
+            for x0, y0, x1, y1 in text_boxes(mood)]
     for name, box in subjects.items():
-        if overlaps(box, TEXT_BAND) or any(overlaps(box, b) for b in BUTTONS):
+        if any(overlaps(box, b) for b in text + BUTTONS):
             raise SystemExit(f"end-{mood}: the {name} lies under the text or a button")
+    check_text_ground(mood)
 
 
 def scene(mood):
@@ -380,8 +490,10 @@ def scene(mood):
     line = creature.Curve(OK_LINE if ok else KO_LINE)
     parts = [f'<rect width="{W}" height="{WATER_Y + 2}" fill="url(#sky)"/>']
     parts.append(sun() if ok else stars(rng) + moon())
-    parts.append(small_clouds(m))
-    parts.append(cloud_bank(m))
+    parts.append(small_clouds(mood, m))
+    parts.append(cloud(mood, m))
+    if ok:
+        parts.append(garland(rng))
     parts.append(far_shore(m))
     if ok:
         parts.append(shuttle(*SHUTTLE[mood], True))
@@ -391,7 +503,7 @@ def scene(mood):
         parts.append(shuttle(*SHUTTLE[mood], False))
     parts.append(water(m, ok))
     parts.append(pond(ok, rng))
-    parts.append(creature.body(line, WATER_Y))
+    parts.append(creature.body(line, WATER_Y, m["water"][1]))
     if ok:
         parts.append(creature.head(*HEAD[mood], "happy"))
         for x, y in line.crossings(WATER_Y):
