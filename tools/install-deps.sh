@@ -8,7 +8,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-mix
        dpkg-dev)
 test=(googletest libgtest-dev xvfb xdotool x11-utils x11-apps xauth lame sox
       desktop-file-utils appstream strace xclip imagemagick python3 libx11-6 binutils
-      locales libc-l10n pulseaudio pulseaudio-utils lintian)
+      locales libc-l10n pulseaudio pulseaudio-utils lintian python3-fonttools)
 assets=(librsvg2-bin libjpeg-turbo-progs sox libsox-fmt-mp3 lame imagemagick python3 python3-fonttools
         python3-pil libebur128-dev
         googletest libgtest-dev)
