@@ -5,7 +5,8 @@ For a table key K the clip is assets/sound/voice/<K with every '.' replaced by '
 spoken from K's spoken form. Two clips join rows: `start` reads start.1 ... start.5 as one
 text, and `page.N` reads page N's title and then its text.
 
-  clips.py [--list]   prints one clip a line: file, syllables, spoken text (tab-separated)
+  clips.py [--list [FILE]]   writes one clip a line, to FILE or standard output:
+                             file, syllables, spoken text (tab-separated)
 """
 import os
 import re
@@ -60,19 +61,22 @@ def syllables(text):
             if c in 'rl':
                 before = word[i - 1] if i > 0 else ''
                 after = word[i + 1] if i + 1 < len(word) else ''
-                # A word of one r or l alone, or an r beginning a word before a consonant,
-                # is not a syllable of its own; between consonants or at the end it is.
-                if before and before not in _VOWELS and after not in _VOWELS:
+                # Between consonants (vlk, čtvrtá) or after one at a word's end (vítr).
+                if before and before not in _VOWELS and (not after or after not in _VOWELS):
                     count += 1
     return count
 
 
 def main(argv):
-    if argv not in ([], ['--list']):
-        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
+    if argv[:1] not in ([], ['--list']) or len(argv) > 2:
+        print('usage: clips.py [--list [FILE]]', file=sys.stderr)
         return 2
-    for key, spoken in clips():
-        print(f'{file_name(key)}\t{syllables(spoken)}\t{spoken}')
+    lines = ''.join(f'{file_name(key)}\t{syllables(spoken)}\t{spoken}\n' for key, spoken in clips())
+    if len(argv) == 2:
+        with open(argv[1], 'w', encoding='utf-8') as f:
+            f.write(lines)
+    else:
+        sys.stdout.write(lines)
     return 0
 
 
