@@ -71,8 +71,16 @@ def words_of(text):
     return out
 
 
-# Words a letter-to-sound rule might get wrong, as Czech says them.
+# Words a letter-to-sound rule might get wrong, as Czech says them: names and loans, and
+# every diacritic (read as UTF-8 they would be letters of another alphabet).
 PHONES = {
+    'hvězdárně': 'h v j e z d a: r n~ e',
+    'měděným': 'm n~ e d~ e n i: m',
+    'tři': 't r~* i',
+    'muchomůrce': 'm u ch o m u: r c e',
+    'úzkou': 'u: s k o u',
+    'žebra': 'z~ e b r a',
+    'štěrbinu': 's~ t~ e r b i n u',
     'jupiter': 'j u p i t e r',
     'neptun': 'n e p t u n',
     'adršpachu': 'a d r s~ p a ch u',
@@ -109,7 +117,9 @@ def check_reading(items):
         for w in s.warnings:
             print(f'check-voice: {name}: Festival: {w}')
     for word, expected in PHONES.items():
-        if phones_of.get(word, expected) != expected:
+        if word not in phones_of:
+            fail(f'"{word}" is in no text any more: choose another word to listen for')
+        elif phones_of[word] != expected:
             fail(f'"{word}" is spoken as {phones_of[word]}, not {expected}')
     count = sum(len(s.words) for s in said.values())
     print(f'check-voice: Festival read {count} words of {len(items)} texts, '
