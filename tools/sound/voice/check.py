@@ -21,8 +21,8 @@ import render
 
 LIMIT_BYTES = 4 * 1024 * 1024
 LOUDNESS_TOLERANCE = 1.5
-# Syllables a second, the length less an allowance for a word's onset and release: a clip
-# of one short word would otherwise fail for the time its last consonant takes.
+# Syllables a second over a clip's length; the slowest bound allows 0.2 s more for a word's
+# onset and release, or a clip of one short word ("Zpět") would fail for its last consonant.
 SLOWEST, FASTEST, EDGE_ALLOWANCE = 2.5, 6.0, 0.2
 HEARD_WITHIN = 0.100
 # -40 dBFS: a consonant's onset, well above the decoder's noise.
@@ -107,7 +107,6 @@ def check_reading(items):
             fail(f'{name}: Festival read the words {got}, the text has {words_of(text)}')
         for word, pos, phones in s.words:
             phones_of.setdefault(word.lower(), ' '.join(phones))
-        for word, pos, phones in s.words:
             if pos == 'sym':
                 spelled += 1
                 fail(f'{name}: "{word}" is spelled out as letters')
@@ -125,7 +124,6 @@ def check_reading(items):
     print(f'check-voice: Festival read {count} words of {len(items)} texts, '
           f'{spelled} spelled out, {unknown} without phones, '
           f'{sum(len(s.warnings) for s in said.values())} warnings')
-    return said
 
 
 def main():
@@ -136,7 +134,7 @@ def main():
         fresh = os.path.join(work, 'fresh')
         subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), 'render.py'), fresh],
                        check=True, capture_output=True)
-        on_disk = sorted(f for f in os.listdir(directory))
+        on_disk = sorted(os.listdir(directory))
         expected = sorted(name + '.ogg' for name, _ in items)
         if on_disk != expected:
             fail(f'{directory} holds {sorted(set(on_disk) - set(expected))} beyond the clips '
@@ -144,9 +142,10 @@ def main():
         check_reading(items)
 
         target = render.target_loudness()
+        references = {os.path.basename(a): render.measure(a)['integrated'] for a in render.ANSWER_SOUNDS}
         loudness, rates, leads, total = [], [], [], 0
-        for (name, text), (key, _) in zip(items, clips.clips()):
-            clip = clips.file_name(key)
+        for key, text in clips.clips():
+            clip, name = clips.file_name(key), render.stem(key)
             if not os.path.exists(clip):
                 continue
             total += os.path.getsize(clip)
@@ -156,10 +155,9 @@ def main():
             raw, wide = decoded(clip, work)
             level = render.measure(wide)['integrated']
             loudness.append(level)
-            for answer in render.ANSWER_SOUNDS:
-                reference = render.measure(answer)['integrated']
+            for answer, reference in references.items():
                 if abs(level - reference) > LOUDNESS_TOLERANCE:
-                    fail(f'{clip}: {level:.2f} LUFS, {os.path.basename(answer)} {reference:.2f} LUFS')
+                    fail(f'{clip}: {level:.2f} LUFS, {answer} {reference:.2f} LUFS')
             s, rate = samples(raw)
             if abs(s[0]) > EDGE or abs(s[-1]) > EDGE:
                 fail(f'{clip}: starts at {s[0]:.4f}, ends at {s[-1]:.4f}, not at zero')

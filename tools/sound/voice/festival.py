@@ -12,14 +12,17 @@ VOLUME_SCALE = 1.0
 # every text makes each clip the same whatever else is rendered with it.
 SEED = 1
 
-# Stated for the record in every run; everything else is the voice's default.
+# For the record; everything else is the voice's default.
 SETTINGS = (f'({VOICE}) (Parameter.set \'Duration_Stretch {DURATION_STRETCH}) '
             f'(set! czech-volume-scale* {VOLUME_SCALE}) (srand {SEED}) before each text; '
             'a phrase-final "a" and a capital "I" are conjunctions; "oceány" is o c e j a: n i')
 
 
 def _string(text):
-    """A Scheme string literal in the voice's ISO-8859-2, refusing what that cannot spell."""
+    """A Scheme string literal; the script is written in the voice's ISO-8859-2."""
+    for c in text:
+        if len(c.encode('iso-8859-2', 'ignore')) != 1:
+            raise ValueError(f'"{c}" in "{text}" has no ISO-8859-2 form for the voice to read')
     return '"' + text.replace('\\', '\\\\').replace('"', '\\"') + '"'
 
 
@@ -94,10 +97,13 @@ def speak(items, wave_dir=None):
                 current = said[line[5:]]
             elif current and line.strip():
                 current.warnings.append(line.strip())
-        if run.returncode != 0 or current is None:
-            raise RuntimeError('festival: ' + run.stderr.decode('iso-8859-2', 'replace'))
-        with open(words, encoding='iso-8859-2') as f:
-            for line in f:
-                name, word, pos, phones = line.rstrip('\n').split('\t')
-                said[name].words.append((word, pos, phones.split()))
+        if os.path.exists(words):
+            with open(words, encoding='iso-8859-2') as f:
+                for line in f:
+                    name, word, pos, phones = line.rstrip('\n').split('\t')
+                    said[name].words.append((word, pos, phones.split()))
+        unsaid = [name for name, s in said.items() if not s.words or
+                  (wave_dir and not os.path.exists(os.path.join(wave_dir, name + '.wav')))]
+        if run.returncode != 0 or unsaid:
+            raise RuntimeError(f'festival did not speak {unsaid[:3]}: ' + run.stderr.decode('iso-8859-2', 'replace'))
     return said

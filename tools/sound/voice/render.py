@@ -88,7 +88,7 @@ def main(argv):
     for old in os.listdir(out_dir):
         if old.endswith('.ogg') and old not in wanted:
             os.remove(os.path.join(out_dir, old))
-    print(f'render: {len(items)} clips written to {out_dir} at {target:.2f} LUFS')
+    print(f'render: {len(items)} clips written to {out_dir} at {target:.2f} LUFS; Festival: {festival.SETTINGS}')
     return 0
 
 
