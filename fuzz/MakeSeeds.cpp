@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out / "jpeg");
     std::filesystem::create_directories(out / "png");
+    std::filesystem::create_directories(out / "png-large");
 
     using Colour = JpegOptions::Colour;
     const QImage opaque = DetailedPicture(17, 9, false);
@@ -43,5 +44,11 @@ int main(int argc, char** argv)
         png(translucent, {.colorType = PNG_COLOR_TYPE_GRAY_ALPHA, .interlaced = interlaced});
         png(DetailedPicture(12, 12, true).scaled(6, 6), {.colorType = PNG_COLOR_TYPE_PALETTE, .interlaced = interlaced});
     }
+    // Text chunks that inflate to megabytes each: larger than the ordinary runs' inputs, so
+    // fuzzed in a run of their own with a larger cap.
+    const Bytes plain = WritePng(translucent);
+    WriteFile((out / "png-large" / "text-chunks.png").string(),
+              WithPngChunks(WithPngChunks(plain, "zTXt", CompressedPngText(7'900'000), 3), "iTXt",
+                            CompressedPngText(7'900'000, true), 3));
     return 0;
 }

@@ -21,4 +21,11 @@ for kind in jpeg png; do
     -print_final_stats=1 -artifact_prefix="$artifacts/$kind-" \
     "$corpus" "$build/fuzz/seeds/$kind" || status=1
 done
+# Inputs of up to 256 KB from files with text chunks that inflate without bound.
+corpus=$build/fuzz/corpus/png-large
+mkdir -p "$corpus"
+echo "== fuzz_png with large inputs for $seconds s"
+"$build/fuzz/fuzz_png" -max_total_time="$seconds" -max_len=262144 -timeout=20 -rss_limit_mb=3072 \
+  -print_final_stats=1 -artifact_prefix="$build/fuzz/artifacts/png-large-" \
+  "$corpus" "$build/fuzz/seeds/png-large" || status=1
 exit $status

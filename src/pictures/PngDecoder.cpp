@@ -20,6 +20,8 @@ const char* const PngInvalidFileHeaderText =
 namespace {
 
 constexpr std::size_t SignatureSize = 8;
+constexpr png_alloc_size_t MaxAncillaryChunkBytes = 4u << 20;
+constexpr png_uint_32 MaxAncillaryChunks = 32;
 
 // libpng reports errors through a callback that must not return and must not throw through
 // libpng's C frames: it records the message and jumps back to the phase that called libpng.
@@ -87,6 +89,14 @@ struct Decoder {
         // Every chunk's CRC already covers the image data; zlib's own checksum over the
         // inflated rows would only repeat the check, at a tenth of the decoding time.
         png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+        // No text chunk is ever shown, and each may inflate to megabytes, a thousand times over
+        // within libpng's own limits: they are skipped unread. What other ancillary chunks may
+        // inflate to or pile up is bounded too (a colour profile is the largest real one).
+        static constexpr png_byte TextChunks[] = {'t', 'E', 'X', 't', '\0', 'z', 'T', 'X', 't', '\0',
+                                                  'i', 'T', 'X', 't', '\0'};
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, TextChunks, 3);
+        png_set_chunk_malloc_max(png, MaxAncillaryChunkBytes);
+        png_set_chunk_cache_max(png, MaxAncillaryChunks);
     }
     ~Decoder() { png_destroy_read_struct(&png, &info, nullptr); }
     Decoder(const Decoder&) = delete;

@@ -3,8 +3,10 @@ would wait for a writer for good) and a link to /dev/zero (endless bytes). The s
 it shows one error box at once, the program stays alive and small, and the next action works."""
 
 import os
+import struct
 import time
 import unittest
+import zlib
 
 import screens
 from harness import LagunovTestCase
@@ -40,6 +42,44 @@ class HostilePicture:
         self.wait_no_window("Lagunov")
         self.after()
         poll(lambda: not self.program.other_windows("Lagunov"), 1, what="no further error box")
+
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def add_text_bomb(path, chunks=990, inflated=7_900_000):
+    """The picture as it was, with zTXt chunks before its image data that each inflate to almost
+    8 MB: within libpng's own limits, and 7.5 GB in all."""
+    with open(path, "rb") as f:
+        png = f.read()
+    text = png_chunk(b"zTXt", b"Comment\0\0" + zlib.compress(b" " * inflated, 9))
+    idat = png.index(b"IDAT") - 4
+    with open(path, "wb") as f:
+        f.write(png[:idat] + text * chunks + png[idat:])
+
+
+class AnswerPictureHasTextThatInflatesWithoutBound(LagunovTestCase):
+    """Shown as it is, at once and small: its text chunks are skipped unread."""
+
+    def prepare_assets(self, folder):
+        # The expected look comes from the picture as it was: the test's own reader would
+        # inflate every chunk.
+        self.pristine = screens.Picture.load(os.path.join(folder, ANSWER_2A))
+        add_text_bomb(os.path.join(folder, ANSWER_2A))
+
+    def test_the_picture_shows_at_once_and_the_program_stays_small(self):
+        self.looks.cache[(os.path.join(self.assets, ANSWER_2A), None)] = self.pristine
+        self.click(screens.MENU_JOURNEY)
+        self.wait_for(self.looks.start())
+        self.click(screens.START_START)
+        self.wait_for(self.looks.game(1))
+        clicked = time.monotonic()
+        self.click(screens.GAME_ANSWERS[screens.CORRECT_ANSWERS[0] - 1])
+        self.wait_for(self.looks.game(2), timeout=BOX_WITHIN_S + 2)
+        self.assertLess(time.monotonic() - clicked, BOX_WITHIN_S, "the chapter came late")
+        self.assertLess(resident_mb(self.program.process.pid), 200)
+        self.assertFalse(self.program.other_windows("Lagunov"), "an error box")
 
 
 class AnswerPictureIsAPipe(HostilePicture, LagunovTestCase):

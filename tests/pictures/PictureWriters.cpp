@@ -271,6 +271,39 @@ Bytes PngWithImageData(const Bytes& png, std::span<const unsigned char> inflated
     return out;
 }
 
+Bytes WithPngChunks(const Bytes& png, const char type[4], const Bytes& data, int count)
+{
+    const std::size_t idat = FindPngChunk(png, "IDAT");
+    Bytes out(png.begin(), png.begin() + std::ptrdiff_t(idat));
+    for (int i = 0; i < count; ++i) {
+        const std::size_t at = out.size();
+        out.resize(at + 12 + data.size());
+        PutBigEndian32(out.data() + at, std::uint32_t(data.size()));
+        std::memcpy(out.data() + at + 4, type, 4);
+        std::copy(data.begin(), data.end(), out.begin() + std::ptrdiff_t(at + 8));
+        FixPngCrc(out, at);
+    }
+    out.insert(out.end(), png.begin() + std::ptrdiff_t(idat), png.end());
+    return out;
+}
+
+Bytes CompressedPngText(std::size_t inflated, bool international)
+{
+    const Bytes text(inflated, ' ');
+    uLongf size = compressBound(uLong(text.size()));
+    Bytes compressed(size);
+    compress2(compressed.data(), &size, text.data(), uLong(text.size()), 9);
+    compressed.resize(size);
+    // keyword, its NUL, then zTXt: method; iTXt: flag, method, language NUL, keyword NUL.
+    Bytes data = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0};
+    if (international)
+        data.insert(data.end(), {1, 0, 0, 0});
+    else
+        data.push_back(0);
+    data.insert(data.end(), compressed.begin(), compressed.end());
+    return data;
+}
+
 Bytes WithJpegSize(Bytes jpeg, std::uint16_t width, std::uint16_t height)
 {
     for (std::size_t at = 2; at + 9 < jpeg.size();) {

@@ -48,6 +48,11 @@ void FixPngCrc(Bytes& png, std::size_t chunk);
 Bytes WithPngSize(Bytes png, std::uint32_t width, std::uint32_t height);
 // The PNG's header with one IDAT holding the given filtered rows, compressed, and an IEND.
 Bytes PngWithImageData(const Bytes& png, std::span<const unsigned char> inflated);
+// The PNG with `count` copies of a chunk inserted before its first IDAT.
+Bytes WithPngChunks(const Bytes& png, const char type[4], const Bytes& data, int count);
+// The data of a compressed text chunk (zTXt, or iTXt when `international`) whose text is
+// `inflated` bytes of spaces: a few kilobytes in the file.
+Bytes CompressedPngText(std::size_t inflated, bool international = false);
 // A JPEG whose frame header claims the given size.
 Bytes WithJpegSize(Bytes jpeg, std::uint16_t width, std::uint16_t height);
 

@@ -1,9 +1,11 @@
+#include "texts/Spoken.h"
 #include "texts/Texts.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,4 +71,57 @@ TEST(TextTable, NamesEveryPictureAChildSees)
     }
     EXPECT_FALSE(Text("picture.end-ok").empty());
     EXPECT_FALSE(Text("picture.end-ko").empty());
+}
+
+struct WonTime {
+    int seconds;
+    std::vector<std::string> clips;
+    const char* spoken;
+};
+
+class WonTimes : public ::testing::TestWithParam<WonTime> {};
+
+TEST_P(WonTimes, AreSpokenWithTheCzechFormsAfterZa)
+{
+    const WonTime& c = GetParam();
+    const std::vector<std::string> clips = WonMessageClips(c.seconds);
+    EXPECT_EQ(clips, c.clips);
+    std::string spoken;
+    for (const std::string& clip : clips)
+        spoken += (spoken.empty() ? "" : " ") + SpokenText(clip);
+    EXPECT_EQ(spoken, c.spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, WonTimes,
+    ::testing::Values(
+        WonTime{9, {"end.won", "time.seconds.9"}, "Gratuluji, zvládnul jsi to za devět sekund"},
+        WonTime{65, {"end.won", "time.minutes-and.1", "time.seconds.5"},
+                "Gratuluji, zvládnul jsi to za jednu minutu a pět sekund"},
+        WonTime{75, {"end.won", "time.minutes-and.1", "time.seconds.15"},
+                "Gratuluji, zvládnul jsi to za jednu minutu a patnáct sekund"},
+        WonTime{121, {"end.won", "time.minutes-and.2", "time.seconds.1"},
+                "Gratuluji, zvládnul jsi to za dvě minuty a jednu sekundu"},
+        WonTime{181, {"end.won", "time.minutes-and.3", "time.seconds.1"},
+                "Gratuluji, zvládnul jsi to za tři minuty a jednu sekundu"},
+        WonTime{125, {"end.won", "time.minutes-and.2", "time.seconds.5"},
+                "Gratuluji, zvládnul jsi to za dvě minuty a pět sekund"},
+        WonTime{120, {"end.won", "time.minutes.2"}, "Gratuluji, zvládnul jsi to za dvě minuty"},
+        WonTime{82, {"end.won", "time.minutes-and.1", "time.seconds.22"},
+                "Gratuluji, zvládnul jsi to za jednu minutu a dvaadvacet sekund"},
+        WonTime{0, {"end.won", "time.seconds.0"}, "Gratuluji, zvládnul jsi to za nula sekund"}),
+    [](const auto& info) { return "At" + std::to_string(info.param.seconds) + "Seconds"; });
+
+TEST(WonTimeClips, CoverEveryTimeAJourneyCanTake)
+{
+    for (int seconds = 0; seconds <= 182; ++seconds)
+        for (const std::string& clip : WonMessageClips(seconds))
+            EXPECT_NO_THROW(SpokenText(clip)) << seconds << " s: " << clip;
+}
+
+TEST(ClipFiles, AreNamedByTheirKeysWithDashes)
+{
+    EXPECT_EQ(ClipFile("chapter.4"), "sound/voice/chapter-4.ogg");
+    EXPECT_EQ(ClipFile("time.minutes-and.1"), "sound/voice/time-minutes-and-1.ogg");
+    EXPECT_EQ(ClipFile("picture.10C"), "sound/voice/picture-10C.ogg");
 }
