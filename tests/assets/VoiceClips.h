@@ -1,14 +1,16 @@
 // The voice's clips as tools/sound/voice/clips.py lists them, written at build time to
-// LAGUNOV_VOICE_CLIPS: file, syllables and spoken text, tab-separated, one clip a line.
+// LAGUNOV_VOICE_CLIPS: key, file, syllables and spoken text, tab-separated, one clip a line.
 #pragma once
 
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 struct VoiceClipEntry {
+    std::string key;  // the table's key, or start and page.N for the clips that join rows
     std::string file; // under the source tree
     int syllables = 0;
     std::string text;
@@ -26,11 +28,12 @@ inline std::vector<VoiceClipEntry> VoiceClips()
         throw std::runtime_error("no voice clip list at " LAGUNOV_VOICE_CLIPS);
     std::vector<VoiceClipEntry> clips;
     for (std::string line; std::getline(in, line);) {
-        const std::size_t a = line.find('\t');
-        const std::size_t b = line.find('\t', a + 1);
-        if (a == std::string::npos || b == std::string::npos)
+        std::istringstream fields(line);
+        std::string key, file, syllables, text;
+        if (!std::getline(fields, key, '\t') || !std::getline(fields, file, '\t') ||
+            !std::getline(fields, syllables, '\t') || !std::getline(fields, text))
             throw std::runtime_error("voice clip list: bad line " + line);
-        clips.push_back({line.substr(0, a), std::stoi(line.substr(a + 1, b - a - 1)), line.substr(b + 1)});
+        clips.push_back({key, file, std::stoi(syllables), text});
     }
     if (clips.empty())
         throw std::runtime_error("voice clip list is empty");

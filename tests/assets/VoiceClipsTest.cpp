@@ -3,6 +3,7 @@
 #include "assets/VoiceClips.h"
 
 #include "Loudness.h"
+#include "texts/Spoken.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -103,6 +104,20 @@ TEST_P(VoiceClip, DecodesAsLoudAsTheAnswerSoundsFromSilenceToSilenceAtAChildsPac
 
 INSTANTIATE_TEST_SUITE_P(Voice, VoiceClip, ::testing::ValuesIn(VoiceClips()),
                          [](const auto& info) { return VoiceClipTestName(info.param); });
+
+TEST(VoiceClips, AreWhereTheProgramLooksForThemAtEveryWinTime)
+{
+    std::vector<std::string> listed;
+    for (const VoiceClipEntry& clip : VoiceClips()) {
+        EXPECT_EQ(clip.file, "assets/" + ClipFile(clip.key)) << clip.key;
+        listed.push_back(clip.key);
+    }
+    for (int seconds = 0; seconds <= 3 * 60 + 2; ++seconds)
+        for (const std::string& key : WonMessageClips(seconds)) {
+            EXPECT_NE(std::find(listed.begin(), listed.end(), key), listed.end()) << seconds << " s: " << key;
+            EXPECT_TRUE(std::filesystem::exists(SourceDir() + "/assets/" + ClipFile(key))) << key;
+        }
+}
 
 TEST(VoiceClips, NameEveryKindOfTextAndTakeAtMostFourMegabytes)
 {

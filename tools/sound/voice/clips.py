@@ -6,7 +6,7 @@ spoken from K's spoken form. Two clips join rows: `start` reads start.1 ... star
 text, and `page.N` reads page N's title and then its text.
 
   clips.py [--list [FILE]]   writes one clip a line, to FILE or standard output:
-                             file, syllables, spoken text (tab-separated)
+                             key, file, syllables, spoken text (tab-separated)
 """
 import os
 import re
@@ -71,7 +71,7 @@ def main(argv):
     if argv[:1] not in ([], ['--list']) or len(argv) > 2:
         print('usage: clips.py [--list [FILE]]', file=sys.stderr)
         return 2
-    lines = ''.join(f'{file_name(key)}\t{syllables(spoken)}\t{spoken}\n' for key, spoken in clips())
+    lines = ''.join(f'{key}\t{file_name(key)}\t{syllables(spoken)}\t{spoken}\n' for key, spoken in clips())
     if len(argv) == 2:
         with open(argv[1], 'w', encoding='utf-8') as f:
             f.write(lines)
