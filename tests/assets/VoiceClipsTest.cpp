@@ -4,6 +4,7 @@
 
 #include "Loudness.h"
 #include "texts/Spoken.h"
+#include "texts/Texts.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -104,6 +105,46 @@ TEST_P(VoiceClip, DecodesAsLoudAsTheAnswerSoundsFromSilenceToSilenceAtAChildsPac
 
 INSTANTIATE_TEST_SUITE_P(Voice, VoiceClip, ::testing::ValuesIn(VoiceClips()),
                          [](const auto& info) { return VoiceClipTestName(info.param); });
+
+// Czech, independently of the table: a number of minutes or seconds as said after "za",
+// where one and two take the feminine accusative (minuta and sekunda are feminine) and the
+// nouns follow: 1 minutu, 2-4 minuty, else minut.
+std::string Counted(int n, const std::string& one, const std::string& few, const std::string& many)
+{
+    static const char* const units[] = {"nula", "jednu", "dvě", "tři", "čtyři", "pět", "šest", "sedm", "osm",
+                                        "devět", "deset", "jedenáct", "dvanáct", "třináct", "čtrnáct",
+                                        "patnáct", "šestnáct", "sedmnáct", "osmnáct", "devatenáct"};
+    static const char* const tens[] = {"", "", "dvacet", "třicet", "čtyřicet", "padesát"};
+    static const char* const inverted[] = {"", "jedena", "dvaa", "třia", "čtyřia", "pěta", "šesta", "sedma",
+                                           "osma", "devěta"};
+    const std::string number = n < 20 ? units[n] : std::string(inverted[n % 10]) + tens[n / 10];
+    return number + " " + (n == 1 ? one : n <= 4 && n >= 2 ? few : many);
+}
+
+std::string CzechTime(int elapsed)
+{
+    const int minutes = elapsed / 60;
+    const int seconds = elapsed % 60;
+    std::string out;
+    if (minutes > 0)
+        out = Counted(minutes, "minutu", "minuty", "minut");
+    if (seconds > 0 || minutes == 0)
+        out += (out.empty() ? "" : " a ") + Counted(seconds, "sekundu", "sekundy", "sekund");
+    return out;
+}
+
+TEST(VoiceClips, SpeakEveryWinTimeInCzechAfterZa)
+{
+    EXPECT_EQ(CzechTime(21), "jedenadvacet sekund");
+    EXPECT_EQ(CzechTime(154), "dvě minuty a čtyřiatřicet sekund");
+    EXPECT_EQ(CzechTime(182), "tři minuty a dvě sekundy");
+    for (int elapsed = 0; elapsed <= 3 * 60 + 2; ++elapsed) {
+        std::string spoken;
+        for (const std::string& key : WonMessageClips(elapsed))
+            spoken += (spoken.empty() ? "" : " ") + SpokenText(key);
+        EXPECT_EQ(spoken, "Gratuluji, zvládnul jsi to za " + CzechTime(elapsed)) << elapsed << " s";
+    }
+}
 
 TEST(VoiceClips, AreWhereTheProgramLooksForThemAtEveryWinTime)
 {

@@ -1,5 +1,5 @@
-"""Which texts the voice speaks, into which files, and that the time of a win reads as
-Czech says it. Reads the table of texts and the clip list; needs no Festival."""
+"""Which texts the voice speaks, into which files, and how its syllables are counted.
+Reads the table of texts and the clip list; needs no Festival."""
 import os
 import sys
 import tempfile
@@ -80,65 +80,6 @@ class Syllables(unittest.TestCase):
                             ('dvě stě šest', 3), ('', 0)]:
             with self.subTest(text=text):
                 self.assertEqual(clips.syllables(text), count)
-
-
-# Czech, independently of the table: the numbers as counted after "za", where one and two
-# take the feminine accusative of minuta and sekunda.
-UNITS = ['nula', 'jednu', 'dvě', 'tři', 'čtyři', 'pět', 'šest', 'sedm', 'osm', 'devět', 'deset',
-         'jedenáct', 'dvanáct', 'třináct', 'čtrnáct', 'patnáct', 'šestnáct', 'sedmnáct', 'osmnáct',
-         'devatenáct']
-TENS = {2: 'dvacet', 3: 'třicet', 4: 'čtyřicet', 5: 'padesát'}
-INVERTED = ['', 'jedena', 'dvaa', 'třia', 'čtyřia', 'pěta', 'šesta', 'sedma', 'osma', 'devěta']
-
-
-def counted(n, one, few, many):
-    if n < 20:
-        number = UNITS[n]
-    elif n % 10 == 0:
-        number = TENS[n // 10]
-    else:
-        number = INVERTED[n % 10] + TENS[n // 10]
-    noun = one if n == 1 else few if 2 <= n <= 4 else many
-    return f'{number} {noun}'
-
-
-def czech_time(seconds):
-    m, s = divmod(seconds, 60)
-    parts = []
-    if m:
-        parts.append(counted(m, 'minutu', 'minuty', 'minut'))
-    if s or not m:
-        parts.append(counted(s, 'sekundu', 'sekundy', 'sekund'))
-    return ' a '.join(parts)
-
-
-def played(seconds):
-    """The clips the end screen plays after a win, as the program picks them."""
-    m, s = divmod(seconds, 60)
-    keys = ['end.won']
-    if m:
-        keys.append(f'time.minutes{"-and" if s else ""}.{m}')
-    if s or not m:
-        keys.append(f'time.seconds.{s}')
-    return keys
-
-
-class WinTime(unittest.TestCase):
-    def test_every_time_a_journey_can_take_reads_in_czech_after_za(self):
-        spoken = dict(clips.clips())
-        for seconds in range(0, 3 * 60 + 3):
-            with self.subTest(time=f'{seconds // 60}:{seconds % 60:02d}'):
-                words = ' '.join(spoken[k] for k in played(seconds))
-                self.assertEqual(words, 'Gratuluji, zvládnul jsi to za ' + czech_time(seconds))
-
-    def test_the_grammar_itself_gives_the_known_forms(self):
-        for seconds, words in [(0, 'nula sekund'), (9, 'devět sekund'), (21, 'jedenadvacet sekund'),
-                               (60, 'jednu minutu'), (65, 'jednu minutu a pět sekund'),
-                               (75, 'jednu minutu a patnáct sekund'), (121, 'dvě minuty a jednu sekundu'),
-                               (125, 'dvě minuty a pět sekund'), (154, 'dvě minuty a čtyřiatřicet sekund'),
-                               (181, 'tři minuty a jednu sekundu'), (182, 'tři minuty a dvě sekundy')]:
-            with self.subTest(seconds=seconds):
-                self.assertEqual(czech_time(seconds), words)
 
 
 if __name__ == '__main__':

@@ -2,7 +2,7 @@
 # library, no Festival.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-foreach(case ClipList Syllables WinTime)
+foreach(case ClipList Syllables)
   add_test(NAME voice.${case}
     COMMAND ${Python3_EXECUTABLE} -m unittest test_voice_clips.${case}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/voice)
