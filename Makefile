@@ -31,6 +31,7 @@ test: build
 assets:
 	@bash tools/install-deps.sh build assets
 	bash tools/render-assets.sh
+	cd tools/art/buttons && ./check.py
 	cd tools/art/answers && ./check.py
 	cd tools/art/encyclopedia && ./check.py
 	cd tools/art/board && ./check_path.py ../../../src/pictures/builtin/game-background.jpg ../../../src/pictures/builtin/start-background.jpg

@@ -18,6 +18,10 @@ from common.points import fmt, frange  # noqa: E402
 W, H = 1024, 768
 HALF_WIDTH = 34.0      # half the serpent's body width
 BULGE = 7.0            # how far each segment's rounded back overlaps the next one
+# The tail fin keeps between these rows: clear of the segment above it, and of the game
+# screen's chapter caption below, which can reach x = 600
+FIN_ROWS = (362, 404)
+FIN_SPREAD = 0.7       # of the fin's full height
 
 
 def read_feet():
@@ -64,7 +68,7 @@ def build_path():
     # water under them clear for the white lettering below the path
     centres[-1] = (centres[-1][0], centres[-1][1] - 4)
     neck = [(104, 304), (140, 296)]
-    tail = [(612, 387), (582, 380)]
+    tail = [(612, 387), (580, 385)]
     curve = Curve(neck + centres + tail)
     feet = [[curve.project(f), curve.project(b)] for f, b in places]
     lo = [min(p[0] for p in pair) for pair in feet]
@@ -109,10 +113,13 @@ def serpent(curve, bounds):
     p, tdir, n = curve.frame(end)
 
     def local(u, v):
+        v *= FIN_SPREAD
         return (p[0] + tdir[0] * u + n[0] * v, p[1] + tdir[1] * u + n[1] * v)
 
     fin = [local(-4, -8), local(14, -16), local(34, -27), local(38, -23), local(30, -8),
            local(25, 0), local(30, 8), local(38, 23), local(34, 27), local(14, 16), local(-4, 8)]
+    if not FIN_ROWS[0] <= min(y for _, y in fin) <= max(y for _, y in fin) <= FIN_ROWS[1]:
+        raise SystemExit(f"the tail fin leaves rows {FIN_ROWS}")
     d = "M" + " ".join(f"{x:.1f},{y:.1f}" for x, y in fin) + "Z"
     out.append(f'<path d="{d}" fill="url(#grey)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>')
     for v in (-14, 14):
@@ -151,7 +158,27 @@ def serpent(curve, bounds):
     angle = math.degrees(math.atan2(tdir[1], tdir[0]))
     hx, hy = p[0] - tdir[0] * 8, p[1] - tdir[1] * 8
     out.append(head(hx, hy, angle))
+    out.append(goal(curve.at(bounds[-1] + 23, 0)))
     return "\n".join(out)
+
+
+def goal(at):
+    """A golden star on the root of the tail, glowing, where the journey ends."""
+    x, y = at
+    star = []
+    for k in range(10):
+        r = 20 if k % 2 == 0 else 9
+        a = -math.pi / 2 + k * math.pi / 5
+        star.append((r * math.cos(a), r * math.sin(a)))
+    sparkles = "".join(
+        f'<path d="M{sx},{sy - r} Q{sx},{sy} {sx + r},{sy} Q{sx},{sy} {sx},{sy + r} Q{sx},{sy} {sx - r},{sy} '
+        f'Q{sx},{sy} {sx},{sy - r} Z" fill="#fff6c2"/>' for sx, sy, r in ((-30, -22, 6), (29, -18, 4.5), (-24, 24, 4)))
+    return (f'<g transform="translate({x:.1f},{y:.1f})">'
+            f'<circle r="40" fill="url(#goalglow)"/>{sparkles}'
+            f'<polygon points="{fmt(star)}" fill="url(#goldstar)" stroke="{PLUM}" stroke-width="3" '
+            f'stroke-linejoin="round" transform="rotate(-8)"/>'
+            f'<path d="M-8,-6 L-3,-12" stroke="#fff6c2" stroke-width="3.5" stroke-linecap="round" opacity="0.9"/>'
+            '</g>')
 
 
 def head(x, y, angle):
@@ -185,6 +212,8 @@ def defs():
         vertical("sand", [(0, "#fae3ab"), (1, "#f6d58e")], 0, 150),
         body.defs(),
         radial("glow", [(0, "#e8f6ff", 0.35), (1, "#e8f6ff", 0)], cx=0.5, cy=0.5, r=0.5),
+        radial("goalglow", [(0, "#fff6c2", 0.7), (0.45, "#ffd166", 0.35), (1, "#ffd166", 0)], cx=0.5, cy=0.5, r=0.5),
+        radial("goldstar", [(0, "#fff2a8"), (0.5, "#ffd23f"), (1, "#f29e1f")], cx=0.4, cy=0.35, r=0.7),
         # both filters work over the whole board, so nothing they blur is cut off at a box edge
         f'<filter id="foam" filterUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{H}">'
         '<feGaussianBlur stdDeviation="7"/></filter>',
@@ -192,7 +221,11 @@ def defs():
         '<feGaussianBlur stdDeviation="5"/>'
         '<feComponentTransfer><feFuncA type="linear" slope="8" intercept="-3.5"/></feComponentTransfer></filter>',
         radial("rock", [(0, "#a8978a"), (0.55, "#8d7b68"), (1, "#5e5145")], cx=0.35, cy=0.3, r=0.8),
+        radial("rockcool", [(0, "#a5a29b"), (0.55, "#857f77"), (1, "#58534e")], cx=0.35, cy=0.3, r=0.8),
+        radial("rockwarm", [(0, "#b59c84"), (0.55, "#98806a"), (1, "#66523f")], cx=0.35, cy=0.3, r=0.8),
         radial("bush", [(0, "#5aa964"), (0.55, "#3f8f4a"), (1, "#2e6b37")], cx=0.35, cy=0.3, r=0.8),
+        radial("bushlight", [(0, "#7dbb63"), (0.55, "#56a04e"), (1, "#3a7536")], cx=0.35, cy=0.3, r=0.8),
+        radial("bushdeep", [(0, "#4f9f72"), (0.55, "#2f7f57"), (1, "#225c40")], cx=0.35, cy=0.3, r=0.8),
         "</defs>"])
 
 
@@ -294,7 +327,7 @@ def water_details(bottom_rocks):
     return "\n".join(out)
 
 
-def blob(cx, cy, rx, ry, rng, bumps=9, jitter=0.12):
+def blob(cx, cy, rx, ry, rng, bumps, jitter):
     """A closed, softly irregular rounded outline as a smooth path."""
     pts = []
     for k in range(bumps):
@@ -312,31 +345,79 @@ def blob(cx, cy, rx, ry, rng, bumps=9, jitter=0.12):
     return " ".join(d) + "Z"
 
 
+ROCKS = ("rock", "rockcool", "rockwarm")
+BUSHES = ("bush", "bushlight", "bushdeep")
+
+
+def crease(cx, cy, rx, ry, rng):
+    """One line on a rock's face, of a kind and in a place of its own: a forked crack, a
+    groove curving either way, or a band of layered stone."""
+    kind = rng.choice(("crack", "groove", "band"))
+    if kind == "crack":
+        x, y = cx + rx * rng.uniform(-0.45, 0.35), cy - ry * rng.uniform(0.55, 0.75)
+        side = rng.choice((-1, 1))
+        pts = [(x, y)]
+        for step in (0.22, 0.16, 0.1):
+            x += rx * side * rng.uniform(0.03, 0.1)
+            y += ry * step * rng.uniform(0.9, 1.3)
+            side = -side if rng.random() < 0.5 else side
+            pts.append((x, y))
+        d = "M" + " L".join(f"{px:.1f},{py:.1f}" for px, py in pts)
+        d += f" M{pts[1][0]:.1f},{pts[1][1]:.1f} l{-side * rx * rng.uniform(0.08, 0.14):.1f},{ry * rng.uniform(0.08, 0.14):.1f}"
+        width = 2.2
+    elif kind == "groove":
+        x, y = cx + rx * rng.uniform(-0.4, 0.2), cy + ry * rng.uniform(-0.3, 0.3)
+        w, bend = rx * rng.uniform(0.25, 0.45), ry * rng.uniform(0.12, 0.3) * rng.choice((-1, 1))
+        tilt = ry * rng.uniform(-0.15, 0.15)
+        d = f"M{x:.1f},{y:.1f} c{w * 0.2:.1f},{bend:.1f} {w * 0.7:.1f},{bend * 0.4:.1f} {w:.1f},{tilt:.1f}"
+        width = 3
+    else:
+        x, y = cx - rx * rng.uniform(0.5, 0.75), cy + ry * rng.uniform(-0.1, 0.35)
+        w = rx * rng.uniform(0.7, 1.1)
+        d = (f"M{x:.1f},{y:.1f} c{w * 0.3:.1f},{-ry * 0.08:.1f} {w * 0.6:.1f},{ry * 0.1:.1f} {w:.1f},"
+             f"{ry * rng.uniform(-0.1, 0.05):.1f}")
+        width = 2
+    return f'<path d="{d}" fill="none" stroke="#4e4339" stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round" opacity="0.8"/>'
+
+
+def rock(x, rng):
+    """A boulder: an irregular outline in one of three stones, a highlight where the light
+    falls and one or two creases of its own; returns it and the rock's right end."""
+    rx, ry = rng.uniform(48, 80), rng.uniform(38, 62)
+    cx, cy = x + rx, 712 + rng.uniform(-8, 10)
+    stone = rng.choice(ROCKS)
+    out = [f'<path d="{blob(cx, cy, rx, ry, rng, rng.randint(7, 11), rng.uniform(0.07, 0.16))}" '
+           f'fill="url(#{stone})" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>']
+    lift = rng.uniform(0.7, 0.9)
+    out.append(f'<path d="M{cx - rx * rng.uniform(0.45, 0.65):.1f},{cy - ry * 0.4:.1f} '
+               f'Q{cx - rx * 0.25:.1f},{cy - ry * lift:.1f} {cx + rx * rng.uniform(0, 0.25):.1f},{cy - ry * (lift - 0.05):.1f}" '
+               f'fill="none" stroke="#ffffff" stroke-opacity="0.3" stroke-width="{rng.uniform(3.5, 6):.1f}" '
+               f'stroke-linecap="round"/>')
+    out += [crease(cx, cy, rx, ry, rng) for _ in range(rng.randint(1, 2))]
+    return "\n".join(out), x + rx * 2
+
+
 def rocks():
     """Bushy rocks along the bottom edge of the start board."""
     rng = random.Random(7)
     out = [f'<polyline points="{fmt(wave_edge(582, 5, 260, 0.7))}" fill="none" stroke="#e8f6ff" '
            f'stroke-width="3" stroke-dasharray="50 30" opacity="0.35"/>',
            f'<path d="M0,690 Q{W / 2},660 {W},690 L{W},{H} L0,{H} Z" fill="#5e5145"/>']
-    # back row of bushes, then rocks, then bushes in front of the rocks' feet
-    for x in range(-20, W + 60, 78):
-        y = 650 + rng.uniform(-14, 10)
-        out.append(bush(x + rng.uniform(-12, 12), y, rng.uniform(30, 42), rng))
+    # back row of bushes, then rocks, then bushes in front of the rocks' feet; each clump
+    # is its own shape, size and green, set at uneven steps
+    x = -20
+    while x < W + 40:
+        out.append(bush(x, 650 + rng.uniform(-14, 10), rng.uniform(26, 44), rng))
+        x += rng.uniform(56, 100)
     x = -30
     while x < W + 40:
-        rx = rng.uniform(52, 78)
-        ry = rng.uniform(40, 60)
-        cx, cy = x + rx, 712 + rng.uniform(-8, 10)
-        out.append(f'<path d="{blob(cx, cy, rx, ry, rng)}" fill="url(#rock)" stroke="{PLUM}" '
-                   f'stroke-width="3" stroke-linejoin="round"/>')
-        out.append(f'<path d="M{cx - rx * 0.55:.1f},{cy - ry * 0.45:.1f} Q{cx - rx * 0.25:.1f},{cy - ry * 0.85:.1f} '
-                   f'{cx + rx * 0.15:.1f},{cy - ry * 0.8:.1f}" fill="none" stroke="#b6a595" stroke-width="5" '
-                   f'stroke-linecap="round" opacity="0.75"/>')
-        out.append(f'<path d="M{cx + rx * 0.2:.1f},{cy + ry * 0.1:.1f} q{rx * 0.15:.1f},{-ry * 0.18:.1f} {rx * 0.32:.1f},{-ry * 0.05:.1f}" '
-                   f'fill="none" stroke="#5e5145" stroke-width="3" stroke-linecap="round"/>')
-        x += rx * 2 - rng.uniform(18, 30)
-    for x in range(40, W, 150):
-        out.append(bush(x + rng.uniform(-20, 20), 748 + rng.uniform(-6, 6), rng.uniform(24, 32), rng))
+        drawn, end = rock(x, rng)
+        out.append(drawn)
+        x = end - rng.uniform(18, 30)
+    x = rng.uniform(10, 60)
+    while x < W:
+        out.append(bush(x, 748 + rng.uniform(-6, 6), rng.uniform(20, 34), rng))
+        x += rng.uniform(110, 200)
     for x, y in [(150, 630), (505, 640), (880, 628), (300, 744), (720, 740)]:
         out.append(f'<g transform="translate({x},{y})">'
                    + "".join(f'<circle cx="{7 * math.cos(k * 1.2566):.1f}" cy="{7 * math.sin(k * 1.2566):.1f}" r="5" '
@@ -346,14 +427,34 @@ def rocks():
 
 
 def bush(x, y, r, rng):
+    """A clump of three to six leafy lobes heaped into a dome, in one of three greens, lit
+    from the upper left, sometimes with berries."""
+    green = rng.choice(BUSHES)
+    count = rng.randint(3, 6)
+    lobes = []
+    for k in range(count):
+        a = math.pi * (k + 0.5) / count                 # across the dome, left to right
+        lobes.append((-r * 0.9 * math.cos(a) + rng.uniform(-4, 4),
+                      r * 0.3 - r * 0.65 * math.sin(a) + rng.uniform(-4, 4), r * rng.uniform(0.5, 0.72)))
+    lobes.sort(key=lambda lobe: lobe[1])                # upper lobes behind the lower ones
+    lobes.append((rng.uniform(-0.2, 0.2) * r, r * 0.3, r * rng.uniform(0.55, 0.7)))   # the heart of the clump
     parts = [f'<g transform="translate({x:.1f},{y:.1f})">']
-    lobes = [(-r * 0.75, r * 0.3, r * 0.62), (r * 0.75, r * 0.32, r * 0.6), (-r * 0.3, -r * 0.1, r * 0.7),
-             (r * 0.32, -r * 0.2, r * 0.72)]
     for lx, ly, lr in lobes:
-        parts.append(f'<circle cx="{lx:.1f}" cy="{ly:.1f}" r="{lr * rng.uniform(0.92, 1.08):.1f}" fill="url(#bush)" '
+        parts.append(f'<circle cx="{lx:.1f}" cy="{ly:.1f}" r="{lr:.1f}" fill="url(#{green})" '
                      f'stroke="{PLUM}" stroke-width="3"/>')
-    parts.append(f'<path d="M{-r * 0.7:.1f},{-r * 0.2:.1f} Q{-r * 0.5:.1f},{-r * 0.7:.1f} {-r * 0.05:.1f},{-r * 0.72:.1f}" '
-                 f'fill="none" stroke="#7cc59a" stroke-width="4" stroke-linecap="round" opacity="0.75"/>')
+        if rng.random() < 0.5:      # a fold of leaves in the lobe's shade
+            parts.append(f'<path d="M{lx + lr * 0.05:.1f},{ly + lr * 0.55:.1f} Q{lx + lr * 0.5:.1f},{ly + lr * 0.45:.1f} '
+                         f'{lx + lr * 0.6:.1f},{ly + lr * 0.05:.1f}" fill="none" stroke="#1f4d2a" stroke-opacity="0.45" '
+                         f'stroke-width="2.5" stroke-linecap="round"/>')
+    lx, ly, lr = min(lobes, key=lambda lobe: lobe[0] + lobe[1])    # the upper left one catches the light
+    parts.append(f'<path d="M{lx - lr * 0.6:.1f},{ly - lr * 0.1:.1f} Q{lx - lr * 0.45:.1f},{ly - lr * 0.65:.1f} '
+                 f'{lx + lr * 0.2:.1f},{ly - lr * 0.7:.1f}" fill="none" stroke="#ffffff" stroke-opacity="0.35" '
+                 f'stroke-width="3.5" stroke-linecap="round"/>')
+    if rng.random() < 0.2:
+        for _ in range(3):
+            bx, by, br = rng.choice(lobes)
+            parts.append(f'<circle cx="{bx + rng.uniform(-0.4, 0.4) * br:.1f}" cy="{by + rng.uniform(-0.2, 0.4) * br:.1f}" '
+                         f'r="3" fill="#e63946" stroke="{PLUM}" stroke-width="1.5"/>')
     parts.append("</g>")
     return "".join(parts)
 

@@ -1,7 +1,8 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the round picture buttons: a disc filling its square, a pale centre
 and a saturated rim, a soft highlight at the upper left, a pictogram at the top
-and black Lato Black lettering as large as the disc below it allows."""
+and black Lato Black lettering as large as the disc below it allows, each line
+at full width and centred on its ink as the renderer will draw it."""
 import os
 import sys
 
@@ -14,28 +15,28 @@ from common import pictograms  # noqa: E402
 from common.font import BLACK  # noqa: E402
 
 INK = "#14101a"
-CAP_HEIGHT = 0.72     # of the font size, Lato Black
-ACCENT = 0.22         # room above a capital for its accent, of the font size
-LINE_GAP = 0.30       # between two lines, of the font size; holds the accents of the lower line
-NARROWEST = 0.88      # long words may be drawn this much narrower to stay large
+CLEAR = 0.12          # of the font size, between a line's bottom and the next line's accents
+LEADING = 0.26        # least distance from a line's bottom to the next line's capitals
+FIT = 0.8             # of the radius: the circle the lettering keeps inside
+SPACE = 0.06          # of the radius, between the pictogram's box and the lettering
 # the pictogram's box, in radii from the centre; smaller over two lines of long words
 PICTOGRAM = (-0.8, -0.24)
 SMALL_PICTOGRAM = (-0.76, -0.4)
+SHOE = (-0.78, -0.3)  # wide and low, so its box may reach further down
 
 GREEN = ("#e3f6e8", "#7fd0a0", "#2f9a5f")
 PALE_YELLOW = ("#ffffff", "#fff6c4", "#f0cd55")
-# START, KONEC HRY and MENU: a lemon yellow, a deep gold and a peach orange, told apart at a glance
+# START and KONEC HRY share a lemon yellow, MENU is a peach orange
 LEMON = ("#fffbe3", "#ffe66d", "#e9c400")
-GOLD = ("#fff0c2", "#ffbf3a", "#c98400")
 PEACH = ("#fff1e8", "#ffb38a", "#ec6a3a")
 PINK_RED = ("#ffe0e5", "#f47485", "#c9184a")
 
 BUTTONS = [
-    ("menu-journey-button", 150, 150, GREEN, ["TVÉ", "PUTOVÁNÍ"], pictograms.boot, SMALL_PICTOGRAM),
+    ("menu-journey-button", 150, 150, GREEN, ["TVÉ", "PUTOVÁNÍ"], pictograms.shoe, SHOE),
     ("menu-encyclopedia-button", 150, 150, PALE_YELLOW, ["ENCYKLO-", "PEDIE"], pictograms.book, PICTOGRAM),
     ("start-button", 150, 150, LEMON, ["START"], pictograms.play, PICTOGRAM),
     ("start-back-button", 71, 71, PINK_RED, ["ZPĚT"], pictograms.back, PICTOGRAM),
-    ("game-end-button", 72, 71, GOLD, ["KONEC", "HRY"], pictograms.door, PICTOGRAM),
+    ("game-end-button", 72, 71, LEMON, ["KONEC", "HRY"], pictograms.door, PICTOGRAM),
     ("end-again-button", 150, 150, GREEN, ["HRÁT", "ZNOVU"], pictograms.again, SMALL_PICTOGRAM),
     ("end-menu-button", 150, 150, PEACH, ["MENU"], pictograms.home, PICTOGRAM),
 ]
@@ -46,50 +47,55 @@ def chord(y, cy, radius):
     return max(0.0, radius ** 2 - (y - cy) ** 2) ** 0.5
 
 
-def rows(lines, size, top):
-    """Top and bottom of each line's capitals for a block whose accents start at top."""
-    out, y = [], top + ACCENT * size
-    for _ in lines:
-        out.append((y, y + CAP_HEIGHT * size))
-        y += (CAP_HEIGHT + LINE_GAP) * size
+def baselines(lines, size, top):
+    """The baseline of each line for a block whose highest ink is at top."""
+    out, y = [], top
+    for i, word in enumerate(lines):
+        ascent = BLACK.top(word)
+        if i:
+            y += max(CLEAR + ascent, LEADING + BLACK.cap) * size
+        else:
+            y += ascent * size
+        out.append(y)
     return out
 
 
 def fits(lines, size, top, cy, radius):
-    """Every line, narrowed at most to NARROWEST, lies inside the circle."""
-    for word, (upper, lower) in zip(lines, rows(lines, size, top)):
-        half = BLACK.width(word, size) * NARROWEST / 2
-        if half > min(chord(upper, cy, radius), chord(lower, cy, radius)):
+    """Every line's capitals, at full width, lie inside the circle."""
+    for word, base in zip(lines, baselines(lines, size, top)):
+        left, right = BLACK.ink(word, size)
+        if (right - left) / 2 > min(chord(base - BLACK.cap * size, cy, radius), chord(base, cy, radius)):
             return False
     return True
 
 
+def largest(lines, top, cy, radius):
+    lo, hi = 1.0, 2.0 * radius
+    for _ in range(30):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if fits(lines, mid, top, cy, radius) else (lo, mid)
+    return lo
+
+
 def layout(lines, cy, r, below):
-    """The largest lettering that fits under the pictogram: its size and the top of its block."""
-    radius = 0.82 * r
-    best = (0.0, cy)
-    for step in range(61):
-        top = cy - 0.5 * r + step * 0.01 * r
-        if top < cy + below * r:    # room for the pictogram
-            continue
-        lo, hi = 1.0, 2.0 * r
-        for _ in range(30):
-            mid = (lo + hi) / 2
-            lo, hi = (mid, hi) if fits(lines, mid, top, cy, radius) else (lo, mid)
-        if lo > best[0] + 0.05:
-            best = (lo, top)
-    return best, radius
+    """The largest lettering that fits under the pictogram, its block halfway down the room
+    it has at that size: its size and the top of its block."""
+    radius = FIT * r
+    tops = [cy + (below + SPACE) * r + step * 0.005 * r for step in range(200)]
+    sizes = [largest(lines, top, cy, radius) for top in tops]
+    size = 0.97 * max(sizes)
+    room = [top for top in tops if fits(lines, size, top, cy, radius)]
+    return size, (room[0] + room[-1]) / 2, radius
 
 
 def lettering(lines, cx, cy, r, box):
-    (size, top), radius = layout(lines, cy, r, box[1])
+    """The lines as text, each placed so that its ink box is centred on cx."""
+    size, top, _ = layout(lines, cy, r, box[1])
     out = []
-    for word, (upper, lower) in zip(lines, rows(lines, size, top)):
-        room = 2 * min(chord(upper, cy, radius), chord(lower, cy, radius))
-        narrow = min(1.0, room / BLACK.width(word, size))
-        out.append(f'<text transform="translate({cx:.2f} {lower:.2f}) scale({narrow:.3f} 1)" x="0" y="0" '
-                   f'text-anchor="middle" font-family="Lato" font-weight="900" font-size="{size:.2f}" '
-                   f'fill="{INK}">{word}</text>')
+    for word, base in zip(lines, baselines(lines, size, top)):
+        left, right = BLACK.ink(word, size)
+        out.append(f'<text x="{cx - (left + right) / 2:.2f}" y="{base:.2f}" font-family="Lato" '
+                   f'font-weight="900" font-size="{size:.2f}" fill="{INK}">{word}</text>')
     half = (box[1] - box[0]) / 2 * r
     return "\n  ".join(out), (cy + box[0] * r + half, half)
 

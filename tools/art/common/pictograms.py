@@ -66,14 +66,20 @@ def book(ink, pale):
             + lines)
 
 
-def boot(ink, pale):
-    """A walking boot, for the journey."""
-    shape = ("M-0.55,-0.95 L0.12,-0.95 L0.12,0.08 C0.5,0.14 0.92,0.3 0.95,0.62 L0.95,0.92 "
-             "L-0.6,0.92 L-0.6,-0.9 Z")
-    laces = "".join(f'<path d="M-0.1,{y} L0.2,{y + 0.1}" stroke="{pale}" stroke-width="0.12" '
-                    f'stroke-linecap="round"/>' for y in (-0.55, -0.25, 0.05))
-    return (f'<path d="{shape}" fill="{ink}" stroke="{ink}" stroke-width="0.1" stroke-linejoin="round"/>'
-            f'<rect x="-0.6" y="0.62" width="1.55" height="0.12" fill="{pale}"/>' + laces)
+def shoe(ink, pale):
+    """A laced low shoe seen from the side, toe to the right, for the journey."""
+    upper = ("M-0.9,0.32 C-0.98,0 -0.98,-0.3 -0.88,-0.46 C-0.8,-0.56 -0.66,-0.56 -0.56,-0.48 "
+             "C-0.44,-0.38 -0.3,-0.36 -0.18,-0.42 C-0.08,-0.48 -0.02,-0.62 0.04,-0.74 "
+             "C0.3,-0.52 0.56,-0.32 0.78,-0.2 C0.98,-0.08 1.02,0.12 1,0.32 Z")
+    sole = ("M-0.96,0.28 L1.02,0.28 C1.06,0.5 0.96,0.7 0.72,0.7 L-0.78,0.7 "
+            "C-0.92,0.7 -0.97,0.6 -0.96,0.46 Z")
+    # the eyelets of the laces, just inside the instep
+    eyelets = "".join(f'<circle cx="{x}" cy="{y}" r="0.075" fill="{pale}"/>'
+                      for x, y in ((0.1, -0.55), (0.3, -0.41), (0.5, -0.27)))
+    return (f'<path d="{upper}" fill="{ink}" stroke="{ink}" stroke-width="0.08" stroke-linejoin="round"/>'
+            f'<path d="{sole}" fill="{ink}" stroke="{ink}" stroke-width="0.08" stroke-linejoin="round"/>'
+            f'<path d="M-0.86,0.28 L0.96,0.28" stroke="{pale}" stroke-width="0.09" stroke-linecap="round"/>'
+            + eyelets)
 
 
 def place(drawing, cx, cy, half):

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Checks the rendered encyclopedia pictures: size and JPEG kind, a painted
 button filling every topic click area of the menu to within a few pixels of
 its edges, and a red back disc under the back click area of the menu and of

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the encyclopedia's pictures: menu.svg (heading, globe and fish at
 the left, ten topic buttons and the back disc on the water at the right) and
 page-1.svg ... page-10.svg (a question, a short text, pictures and the back

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the application icon, the boy's head in profile facing right, on
-his neck and shoulders, at every size it is rendered in: icon-SIZE.svg.
-Small sizes get fewer, bolder shapes, a larger nose and chin and a one-pixel
-outline so the profile stays readable."""
+"""Writes the application icon, the boy's head in profile facing right, at every size it is
+rendered in: icon-SIZE.svg. At 16 and 24 pixels every pixel is placed by hand (four hair spikes,
+a one-pixel outline, the neck and no shirt). From 32 up the head is drawn on neck and shoulders;
+at 32 with fewer, bolder shapes, a larger nose and chin and a hand-placed ear."""
 import os
 import sys
 
@@ -12,7 +12,7 @@ from common.gradients import linear, radial  # noqa: E402
 from common.palette import PLUM  # noqa: E402
 
 SIZES = [16, 24, 32, 48, 64, 128, 256]
-OUTLINE_PX = {16: 1, 24: 1, 32: 1, 48: 2, 64: 2, 128: 3, 256: 5}
+OUTLINE_PX = {32: 1, 48: 2, 64: 2, 128: 3, 256: 5}
 
 # The head in profile facing right: forehead, a nose that stands out, lips, chin and jaw,
 # then round the back of the skull; the neck and the shirt's shoulders sit under it.
@@ -29,8 +29,63 @@ HAIR = ("M49,24 C47,18 44,15 40,14 L45,6 L35,9 L33,1 L27,8 L19,2 L19,11 L9,8 L13
         "L12,26 L6,32 L14,34 L12,42 L21,43 C19,37 21,32 27,30 L31,29 C35,26 41,24 49,24 Z")
 HAIR_SIMPLE = ("M50,25 C48,17 43,12 36,12 L39,2 L28,8 L21,0 L18,10 L6,7 L11,17 L2,23 L11,28 "
                "L7,37 L15,37 L16,44 L22,43 C20,36 22,31 29,29 C36,26 42,25 50,25 Z")
-HAIR_TINY = ("M50,24 C48,16 42,11 35,11 L37,2 L26,7 L17,1 L16,11 L5,12 L10,21 L3,29 L12,31 "
-             "L13,42 L21,42 C19,35 22,30 29,28 C36,25 43,24 50,24 Z")
+# The pixel colours of the hand-placed sizes and of the ear at 32.
+PIXEL = {"O": PLUM, "E": PLUM, "H": "#a0522d", "h": "#7a3b1f", "L": "#c47645", "S": "#f3c9a5", "s": "#e6b48c",
+         "n": "#d9997a", "m": "#b5654f"}
+HAND_PLACED = {
+    16: """
+.....O.....O....
+....OHO...OHO...
+.O..OLHO.OHHO...
+OHO.OHHHOLHHHO..
+.OHOHLHHHHHHHHO.
+..OHLHHHHHHHHHO.
+.OHHHHHHHHHHHSO.
+OHHHHHHHHHSSSSO.
+.OHHHHHhSSSESSSO
+..OhHHOnsSSSSSSO
+..OhHHOssSSSSOO.
+...OhhhOSSSSmO..
+....OOOsSSSSO...
+.....OsSSOOO....
+.....OsSSO......
+.....OsSSO......
+""",
+    24: """
+........O.......O.......
+.......OHO.....OHO......
+O......OLHO...OHHO......
+OHO...OLHHHO.OHLHHO.....
+.OHOO.OHLHHHOHLHHHHO....
+.OHHHOOLHHHHHHHHHHHHO...
+..OHLHHHHHHHHHHHHHHHHO..
+..OHHHHHHHHHHHHHHHHHHO..
+...OHHHHHHHHHHHHHHHHSO..
+O..OHHHHHHHHHHHHHSSSSO..
+OHOOHHHHHHHHHHHSSSSSSO..
+.OHHHHHHHHHHHSSSShhSSO..
+..OHHHHHHHHhSSSSSSESSSO.
+..OHHHHHHHOOsSSSSSSSSSSO
+..OhHHHHHOnnsSSSSSSSSSSO
+...OhHHHHOnsSSSSSSSSOOO.
+...OhhHHHOssSSSSSSSmO...
+....OhhhhhOOSSSSSSSSO...
+.....OOOOOsSSSSSSSSO....
+.........OsSSSSSOOO.....
+.........OsSSSSO........
+.........OsSSSSO........
+.........OsSSSSO........
+.........OsSSSSO........
+""",
+}
+# The ear at 32 pixels, its top-left pixel at (12, 16): an outlined oval, its hollow in front.
+EAR_32 = """
+.OO.
+OssO
+OsnO
+OsnO
+.OO.
+"""
 
 
 GRADIENTS = "\n".join([
@@ -39,7 +94,32 @@ GRADIENTS = "\n".join([
     linear("shirt", [(0, "#ffffff"), (1, "#dfe6ee")], "    ", x1=0, y1=0, x2=0, y2=1)])
 
 
+def pixels(grid, left=0, top=0, unit=1):
+    """One rect for each run of a colour along a row of grid; "." stays clear."""
+    out = []
+    for y, row in enumerate(grid.strip("\n").split("\n")):
+        x = 0
+        while x < len(row):
+            run = len(row[x:]) - len(row[x:].lstrip(row[x]))
+            if row[x] != ".":
+                out.append(f'<rect x="{(left + x) * unit}" y="{(top + y) * unit}" width="{run * unit}" '
+                           f'height="{unit}" fill="{PIXEL[row[x]]}"/>')
+            x += run
+    return out
+
+
+def hand_placed(size):
+    body = "\n  ".join(pixels(HAND_PLACED[size]))
+    return f'''<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}" shape-rendering="crispEdges">
+  {body}
+</svg>
+'''
+
+
 def icon(size):
+    if size in HAND_PLACED:
+        return hand_placed(size)
     unit = 64 / size
     stroke = OUTLINE_PX[size] * unit
     small = size <= 32
@@ -51,16 +131,11 @@ def icon(size):
     parts = [shape(SHIRT, "#ffffff" if small else "url(#shirt)"),
              shape(NECK, "#e6b48c")]
     if small:
-        parts += [shape(FACE_SIMPLE, "#f3c9a5"), shape(HAIR_TINY if size < 24 else HAIR_SIMPLE, "#a0522d")]
-        # one crisp dark pixel at 16, a two-by-two block above: below the hairline, behind the nose
-        if size < 24:
-            ex, ey, er = (int(43 / unit) + 0.5) * unit, (int(33 / unit) + 0.5) * unit, 0.9 * unit
-        else:
-            ex, ey, er = round(44 / unit) * unit, round(33 / unit) * unit, 1.05 * unit
-        parts.append(f'<circle cx="{ex:.2f}" cy="{ey:.2f}" r="{er:.2f}" fill="{PLUM}"/>')
-        if size >= 24:
-            parts.append(f'<ellipse cx="29" cy="37" rx="3.5" ry="4.5" fill="#e6b48c" stroke="{PLUM}" '
-                         f'stroke-width="{stroke * 0.8:.2f}"/>')
+        parts += [shape(FACE_SIMPLE, "#f3c9a5"), shape(HAIR_SIMPLE, "#a0522d")]
+        # a two-by-two eye below the hairline, behind the nose
+        ex, ey = round(44 / unit) * unit, round(33 / unit) * unit
+        parts.append(f'<circle cx="{ex:.2f}" cy="{ey:.2f}" r="{1.05 * unit:.2f}" fill="{PLUM}"/>')
+        parts += pixels(EAR_32, 12, 16, unit)
     else:
         line = max(stroke * 0.8, 1.4)
         parts += [

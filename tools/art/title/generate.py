@@ -21,6 +21,7 @@ W, H = 1024, 768
 WATER_Y = 318
 # Picture-pixel boxes of the two menu buttons (x0, y0, x1, y1).
 BUTTONS = [(187, 572, 339, 735), (697, 572, 849, 735)]
+FAR_FADE = (420, 550)   # the far towers fade out between these rows
 
 
 FILTERS = """  <filter id="soft" x="-20%" y="-40%" width="140%" height="180%">
@@ -34,9 +35,9 @@ FILTERS = """  <filter id="soft" x="-20%" y="-40%" width="140%" height="180%">
 def defs():
     return "\n".join([
         "<defs>",
-        linear("band", [(0, "#8c2f39"), (1, "#b8433a")], x1=0, y1=0, x2=0, y2=1),
+        vertical("band", [(0, "#8c2f39", 0.95), (0.3, "#b8433a", 0.6), (0.65, "#b8433a", 0.18), (1, "#b8433a", 0)], 0, 190),
+        radial("bandglow", [(0, "#e0704f", 0.4), (1, "#e0704f", 0)], cx=0.5, cy=0.5, r=0.5),
         vertical("sky", [(0.15, "#0e2f2a"), (1, "#1f5b4a")], 0, WATER_Y),
-        linear("bandfade", [(0, "#b8433a", 0.45), (1, "#b8433a", 0)], x1=0, y1=0, x2=0, y2=1),
         vertical("water", [(0, "#5fb3e6"), (0.35, "#1d6fb8"), (1, "#0f4c8a")], WATER_Y, H),
         vertical("watertint", [(0, "#5fb3e6", 0.25), (1, "#0f4c8a", 0.45)], WATER_Y, H),
         linear("ray", [(0, "#e8f6ff", 0.3), (1, "#e8f6ff", 0)], x1=0, y1=0, x2=0, y2=1),
@@ -51,6 +52,10 @@ def defs():
         linear("title", [(0, "#fff3a6"), (0.45, "#ffd23f"), (1, "#f5a623")], x1=0, y1=0, x2=0, y2=1),
         radial("starglow", [(0, "#fff6c2", 0.55), (1, "#fff6c2", 0)], cx=0.5, cy=0.5, r=0.5),
         radial("glow", [(0, "#e8f6ff", 0.3), (1, "#e8f6ff", 0)], cx=0.5, cy=0.5, r=0.5),
+        radial("pool", [(0, "#e8f6ff", 0.22), (0.6, "#e8f6ff", 0.1), (1, "#e8f6ff", 0)], cx=0.5, cy=0.5, r=0.5),
+        vertical("fade", [(0, "#ffffff"), (1, "#000000")], FAR_FADE[0], FAR_FADE[1]),
+        f'<mask id="farfade" maskUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{H}">'
+        f'<rect width="{W}" height="{H}" fill="url(#fade)"/></mask>',
         FILTERS,
         "</defs>"])
 
@@ -62,13 +67,11 @@ def sky(rng):
     out.append(f'<polygon points="0,{WATER_Y + 4} {fmt(hills)} {W},{WATER_Y + 4}" fill="#163f35"/>')
     hills2 = wavy(WATER_Y - 10, 6, 200, 2.1)
     out.append(f'<polygon points="0,{WATER_Y + 4} {fmt(hills2)} {W},{WATER_Y + 4}" fill="#123329"/>')
-    # the reddish band: a scalloped edge with a soft glow under it
-    edge = wavy(58, 7, 170, 0.3)
-    out.append(f'<polygon points="0,0 {W},0 {fmt(edge[::-1])}" fill="url(#band)"/>')
-    glow = wavy(100, 10, 170, 0.3)
-    out.append(f'<polygon points="{fmt(edge)} {fmt(glow[::-1])}" fill="url(#bandfade)"/>')
-    out.append(f'<polyline points="{fmt(edge)}" fill="none" stroke="#d9614f" stroke-width="3" '
-               f'stroke-opacity="0.6"/>')
+    # the reddish band: a glow of the sky along the top edge, fading into the night, warmer
+    # in a few soft patches
+    out.append(f'<rect width="{W}" height="190" fill="url(#band)"/>')
+    for x, y, rx, ry in [(150, 20, 260, 70), (560, 10, 300, 80), (900, 26, 240, 64)]:
+        out.append(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="url(#bandglow)"/>')
     # stars: many small dots, a few twinkling ones with a glow
     taken = []
     while len(taken) < 46:
@@ -191,12 +194,13 @@ def towers():
     left = tower(84, H + 10, 92, 662, 78, 20, windows=[(84, 690, 26, 44)])
     right = tower(946, H + 10, 86, 674, 72, 18, windows=[(946, 700, 24, 42)])
     small = tower(1010, H + 10, 56, 720, 46, 12, windows=[])
-    # two far towers behind, whose roofs just break the surface
+    # two far towers behind, whose roofs just break the surface; they fade into the deep
+    # before the menu buttons, so calm water lies behind those
     far = [tower(300, H + 10, 84, WATER_Y + 12, 56, 12, windows=[(300, 372, 22, 36), (300, 520, 22, 36)],
                  tiers=[(440, 70)]),
            tower(742, H + 10, 76, WATER_Y + 10, 50, 10, windows=[(742, 370, 20, 34), (742, 510, 20, 34)],
                  tiers=[(430, 62)])]
-    return "\n".join([f'<g opacity="0.8">{"".join(far)}</g>', small, right, left, middle])
+    return "\n".join([f'<g opacity="0.8" mask="url(#farfade)">{"".join(far)}</g>', small, right, left, middle])
 
 
 def star_points(x, y, r, rot):
@@ -269,6 +273,9 @@ def underwater():
                     (652, 70, 10), (876, 100, 10), (1004, 70, -8)]:
         out.append(seaweed(x, H + 6, h, s))
     out.append(towers())
+    for x0, y0, x1, y1 in BUTTONS:
+        out.append(f'<ellipse cx="{(x0 + x1) / 2}" cy="{(y0 + y1) / 2}" rx="{(x1 - x0) * 0.8}" '
+                   f'ry="{(y1 - y0) * 0.7}" fill="url(#pool)"/>')
     out.append(f'<rect y="{WATER_Y}" width="{W}" height="{H - WATER_Y}" fill="url(#watertint)"/>')
     out.append(seabed())
     out.append(starfish(566, 556, 19, 12))
@@ -340,7 +347,14 @@ def figure():
     robe = ("M-46,0 C-44,-40 -38,-90 -26,-118 C-12,-130 14,-130 26,-118 "
             "C40,-90 48,-40 52,0 C36,8 22,-2 8,6 C-6,-2 -26,8 -46,0 Z")
     sleeve = "M-20,-112 C-40,-100 -56,-86 -66,-72 C-60,-62 -50,-62 -44,-68 C-36,-80 -22,-88 -8,-96 Z"
-    beard = ("M-30,-140 C-34,-118 -26,-92 -6,-74 C-2,-90 8,-104 12,-126 C0,-132 -16,-136 -30,-140 Z")
+    # a full beard from the sideburn round the jaw to the chest, ending in locks; the
+    # moustache hangs from under the nose over the corners of a small smile
+    beard = ("M22,-170 C30,-150 30,-128 24,-110 C20,-92 12,-76 0,-62 C-4,-68 -8,-70 -12,-64 "
+             "C-18,-72 -24,-74 -30,-70 C-34,-82 -42,-90 -46,-100 C-50,-110 -46,-120 -40,-126 "
+             "C-30,-127 -14,-128 -2,-126 C6,-130 8,-138 10,-146 C12,-156 16,-164 22,-170 Z")
+    locks = "M14,-130 C16,-112 10,-94 2,-80 M-8,-112 C-10,-100 -14,-90 -20,-80 M-32,-108 C-34,-98 -36,-92 -40,-88"
+    moustache = ("M-44,-124 C-40,-132 -30,-134 -22,-129 C-14,-134 -4,-133 2,-126 "
+                 "C-4,-122 -12,-123 -22,-126 C-30,-121 -38,-120 -44,-124 Z")
     # a long nose: wide where it leaves the face, its bridge curving down to a round tip;
     # outlined only outside the face, so it grows out of the cheek without a seam
     nose_edge = ("M-24,-171 C-44,-166 -64,-156 -84,-148 C-98,-143 -104,-131 -96,-123 "
@@ -365,8 +379,11 @@ def figure():
     <ellipse cx="24" cy="4" rx="20" ry="7" fill="#5c3b6e" stroke="{PLUM}" stroke-width="2.5"/>
     <circle cx="0" cy="-152" r="31" fill="url(#skin)" stroke="{PLUM}" stroke-width="3"/>
     <path d="{beard}" fill="url(#beard)" stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round"/>
+    <path d="{locks}" fill="none" stroke="#b9c6d6" stroke-width="2.5" stroke-linecap="round"/>
     <path d="{sleeve}" fill="url(#robe)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
-    <circle cx="-64" cy="-70" r="9" fill="url(#skin)" stroke="{PLUM}" stroke-width="2.5"/>
+    <circle cx="-69" cy="-71" r="10" fill="url(#skin)" stroke="{PLUM}" stroke-width="2.5"/>
+    <path d="M-78,-74 C-73,-71 -66,-71 -60,-74 M-78,-68 C-73,-65 -66,-65 -60,-68" fill="none" stroke="#c98a64" stroke-width="2" stroke-linecap="round"/>
+    <ellipse cx="-64" cy="-79" rx="4.5" ry="5.5" fill="url(#skin)" stroke="{PLUM}" stroke-width="2.2" transform="rotate(20 -64 -79)"/>
     <path d="{nose}" fill="#f3c9a5"/>
     <path d="M-34,-139 C-50,-138 -66,-132 -78,-126 C-86,-122 -92,-124 -95,-128" fill="none" stroke="#dea57e" stroke-width="5" stroke-linecap="round" opacity="0.8"/>
     <path d="M-34,-162 C-50,-159 -64,-152 -78,-146" fill="none" stroke="#fff0e2" stroke-width="4" stroke-linecap="round" opacity="0.85"/>
@@ -376,7 +393,8 @@ def figure():
     <ellipse cx="6" cy="-144" rx="8" ry="5" fill="#f28b82" opacity="0.5"/>
     <circle cx="-10" cy="-159" r="4.4" fill="{PLUM}"/>
     <circle cx="-11.5" cy="-160.5" r="1.5" fill="#ffffff"/>
-    <path d="M-26,-124 C-20,-119 -12,-119 -8,-123" fill="none" stroke="{PLUM}" stroke-width="2.5" stroke-linecap="round"/>
+    <path d="M-27,-117 C-24,-113 -19,-113 -16,-116" fill="none" stroke="#c2474f" stroke-width="2.5" stroke-linecap="round"/>
+    <path d="{moustache}" fill="url(#beard)" stroke="{PLUM}" stroke-width="2.2" stroke-linejoin="round"/>
     <path d="{hat}" fill="url(#hat)" stroke="{PLUM}" stroke-width="3" stroke-linejoin="round"/>
     <path d="M-30,-190 C-18,-220 -4,-252 8,-276" fill="none" stroke="#d9c2f0" stroke-width="5" stroke-linecap="round" opacity="0.8"/>
     <ellipse cx="0" cy="-180" rx="58" ry="12" fill="url(#hat)" stroke="{PLUM}" stroke-width="3"/>
@@ -417,7 +435,8 @@ def check_layout():
                 for x, y, s, _ in FISH}
     subjects.update({"tall tower": (430, 240, 594, H), "left tower": (30, 540, 140, H),
                      "right tower": (896, 560, W, H), "figure": (800, 20, W, 360),
-                     "crab": (CRAB[0] - 32, CRAB[1] - 30, CRAB[0] + 32, CRAB[1] + 18), "title": (210, 110, 814, 230)})
+                     "crab": (CRAB[0] - 32, CRAB[1] - 30, CRAB[0] + 32, CRAB[1] + 18), "title": (210, 110, 814, 230),
+                     "far towers": (250, WATER_Y, 792, FAR_FADE[1])})
     for name, box in subjects.items():
         for button in BUTTONS:
             if overlaps(box, button):
