@@ -8,10 +8,10 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-mix
        dpkg-dev)
 test=(googletest libgtest-dev xvfb xdotool x11-utils x11-apps xauth lame sox
       desktop-file-utils appstream strace xclip imagemagick python3 libx11-6 binutils
-      locales libc-l10n pulseaudio pulseaudio-utils lintian python3-fonttools)
+      locales libc-l10n pulseaudio pulseaudio-utils lintian python3-fonttools libebur128-dev)
 assets=(librsvg2-bin libjpeg-turbo-progs sox libsox-fmt-mp3 lame imagemagick python3 python3-fonttools
         python3-pil libebur128-dev
-        googletest libgtest-dev)
+        googletest libgtest-dev festival festvox-czech-dita vorbis-tools)
 bench=(libbenchmark-dev x11-utils xvfb xdotool libx11-dev python3)
 fuzz=(clang libclang-rt-dev)
 # A window manager, a session bus and AT-SPI for the real-window tests that need them.

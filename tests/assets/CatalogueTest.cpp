@@ -1,3 +1,4 @@
+#include "assets/VoiceClips.h"
 #include "journey/JourneyRules.h"
 #include "pictures/BuiltinPictures.h"
 #include "pictures/LoadPictureFile.h"
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Doubled, RunTimePicture, ::testing::ValuesIn(Doubled(Ru
 const std::string Sounds[] = {"sound/applause.wav", "sound/cartoon.wav", "sound/household.wav",
                               "sound/fanfare.wav", "sound/horror.wav", "sound/Korvo_-_Flowers_for_the_Loved.mp3"};
 
-TEST(Catalogue, HasFiftySixPicturesTheirDoublesAndSixSoundsAndNothingElse)
+TEST(Catalogue, HasFiftySixPicturesTheirDoublesSixSoundsAndTheVoiceAndNothingElse)
 {
     namespace fs = std::filesystem;
     const fs::path root = SourceDir() + "/assets";
@@ -161,10 +162,13 @@ TEST(Catalogue, HasFiftySixPicturesTheirDoublesAndSixSoundsAndNothingElse)
         for (const PictureEntry& e : list)
             expected.push_back(e.name);
     expected.insert(expected.end(), std::begin(Sounds), std::end(Sounds));
+    const std::size_t pictures = expected.size();
+    for (const VoiceClipEntry& clip : VoiceClips())
+        expected.push_back(fs::path(clip.file).lexically_relative("assets").generic_string());
     std::sort(onDisk.begin(), onDisk.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(RunTimePictures().size(), 56u);
-    EXPECT_EQ(expected.size(), 2 * 56u + 6u);
+    EXPECT_EQ(pictures, 2 * 56u + 6u);
     EXPECT_EQ(onDisk, expected);
 }
 
