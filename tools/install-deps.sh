@@ -9,7 +9,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-mix
 test=(googletest libgtest-dev xvfb xdotool x11-utils x11-apps xauth lame sox
       desktop-file-utils appstream strace xclip imagemagick python3 libx11-6 binutils
       locales libc-l10n pulseaudio pulseaudio-utils lintian)
-assets=(librsvg2-bin libjpeg-turbo-progs sox libsox-fmt-mp3 lame imagemagick python3 libebur128-dev
+assets=(librsvg2-bin libjpeg-turbo-progs sox libsox-fmt-mp3 lame imagemagick python3 python3-pil libebur128-dev
         googletest libgtest-dev)
 bench=(libbenchmark-dev x11-utils xvfb xdotool libx11-dev python3)
 fuzz=(clang libclang-rt-dev)
