@@ -145,6 +145,22 @@ def _front(doc, pose, holding, o):
     return ''.join(out), right[2]
 
 
+def _side_pose(pose, holding):
+    pose = boy_side.POSES[pose] if isinstance(pose, str) else pose
+    if holding is not None and getattr(holding, 'pose', None):
+        pose = pose.with_(**holding.pose)
+    return pose
+
+
+def points(x, y, height, pose, facing='right', holding=None):
+    """Where the side view's front hand, back hand and eye come in the picture, so that a
+    scene can put things into his hands or to his eye."""
+    s = height / 100
+    sign = -1 if facing == 'left' else 1
+    found = boy_side.landmarks(rig.solve(_side_pose(pose, holding)))
+    return {name: (x + sign * p[0] * s, y + p[1] * s) for name, p in found.items()}
+
+
 def boy(doc, x, y, height, facing='right', pose='walk', holding=None, outline=2):
     """The boy with his soles at (x, y), `height` pixels tall standing straight."""
     s = height / 100
@@ -152,10 +168,8 @@ def boy(doc, x, y, height, facing='right', pose='walk', holding=None, outline=2)
     if pose in ('stand', 'wave'):
         body, hand = _front(doc, pose, holding, o)
     else:
-        if holding is not None and getattr(holding, 'pose', None):
-            pose = (boy_side.POSES[pose] if isinstance(pose, str) else pose).with_(**holding.pose)
-        body, skeleton = boy_side.side(doc, pose, o)
-        hand = rig.add(skeleton.arms['near'].end, rig.direction(skeleton.arms['near'].angle), 2.4)
+        body, skeleton = boy_side.side(doc, _side_pose(pose, holding), o)
+        hand = boy_side.landmarks(skeleton)['hand']
     sx = -s if facing == 'left' else s
     out = (f'<g transform="translate({num(x)},{num(y)}) scale({num(sx)},{num(s)})" '
            f'stroke-width="{num(outline / s)}" stroke-linecap="round">{body}</g>')

@@ -12,6 +12,7 @@ from .svgdoc import num
 # The head is drawn in its own 64-unit box, the same profile as the window icon's; this point
 # of the box sits on the skeleton's neck pivot, and the box is scaled by HEAD_SCALE.
 HEAD_PIVOT, HEAD_SCALE = (36.5, 52), 0.6
+EYE = (45, 31)
 FACE = ('M18,22 C22,14 30,11 38,12 C44,13 48,17 49,23 L50,28 C53,31 57,34 59,37 '
         'C59.5,39 57,40.5 52.5,40.5 C53.5,42 53.5,44 51.5,45 C52.5,47 51.5,50 48.5,51.5 '
         'C44,53.5 39,53.5 35,52 L30,50 C24,49 18,44 16,37 C15,31 16,26 18,22 Z')
@@ -155,7 +156,7 @@ def _head(doc, sk, o):
         f'<path d="M28.5,35 Q31,37 29,39.5" fill="none" stroke="#d99a76" stroke-width="{num(line * 0.7)}" '
         'stroke-linecap="round"/>',
         f'<circle cx="42" cy="41" r="3.6" fill="{CHEEK}" opacity="0.5"/>',
-        f'<circle cx="45" cy="31" r="2.5" fill="{PLUM}"/>',
+        f'<circle cx="{EYE[0]}" cy="{EYE[1]}" r="2.5" fill="{PLUM}"/>',
         '<circle cx="45.8" cy="30.2" r="0.85" fill="#ffffff"/>',
         f'<path d="M41.5,26.5 Q45,25 48.5,26.8" fill="none" stroke="{HAIR_DARK}" stroke-width="{num(line)}" '
         'stroke-linecap="round"/>',
@@ -169,10 +170,20 @@ def _head(doc, sk, o):
             + ''.join(parts) + '</g>')
 
 
+def landmarks(sk):
+    """The middle of each hand, and the eye, in the boy's units."""
+    def hand(limb):
+        return rig.add(limb.end, rig.direction(limb.angle), 2.4)
+    a = math.radians(sk.head)
+    ex, ey = (EYE[0] - HEAD_PIVOT[0]) * HEAD_SCALE, (EYE[1] - HEAD_PIVOT[1]) * HEAD_SCALE
+    eye = (sk.neck[0] + ex * math.cos(a) - ey * math.sin(a), sk.neck[1] + ex * math.sin(a) + ey * math.cos(a))
+    return {'hand': hand(sk.arms['near']), 'far_hand': hand(sk.arms['far']), 'eye': eye}
+
+
 def side(doc, pose, o):
-    """The boy in pose (a name from POSES or a rig.Pose), outlines o units on either side of
-    each edge. Returns the drawing and the skeleton it was drawn on."""
-    sk = rig.solve(POSES[pose] if isinstance(pose, str) else pose)
+    """The boy in a rig.Pose, outlines o units on either side of each edge. Returns the drawing
+    and the skeleton it was drawn on."""
+    sk = rig.solve(pose)
     skin = doc.linear([(0, SKIN), (1, SKIN_DARK)], 0.2, 0, 0.8, 1)
     far_skin = doc.linear([(0, SKIN_DARK), (1, SKIN_SHADOW)], 0.2, 0, 0.8, 1)
     shirt = doc.linear([(0.35, SHIRT), (1, SHIRT_DARK)], 0, 0, 1, 0.4)

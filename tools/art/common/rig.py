@@ -8,8 +8,9 @@ straight down, the spine's and the head's from straight up; an elbow bends the f
 forwards, a knee bends the shin backwards. A foot is 'flat' on the ground, rolls onto its
 'toe' (heel up) or its 'heel' (toe up), or is tilted by a number of degrees, toe up positive.
 
-solve() places the posed skeleton with the ground at y = 0 under the lowest planted foot and
-x = 0 in the middle of what stands on the ground (or with the seat at the origin when sitting)."""
+solve() places the posed skeleton with the ground at y = 0 under the lowest planted foot (the
+far foot's ground when going uphill) and x = 0 in the middle of what stands on the ground, or,
+sitting, with his seat at the origin."""
 import math
 from dataclasses import dataclass, field, replace
 
@@ -28,6 +29,7 @@ HEEL_X, TOE_X = -4.3, 9.3
 # What lies this close to the ground counts as standing on it: the bottom twelve rows of the
 # journey's figure, where his shoes are measured.
 GROUND_BAND = 6.3
+SEAT = 3.4          # the hip joint above what he sits on
 
 
 @dataclass(frozen=True)
@@ -41,6 +43,7 @@ class Pose:
     near_foot: object = 'flat'
     far_foot: object = 'flat'
     seated: bool = False            # place by the seat instead of the soles
+    rise: float = 0.0               # how much higher the near foot's ground is, going uphill
 
     def with_(self, **changes):
         return replace(self, **changes)
@@ -134,23 +137,22 @@ def solve(pose):
     for side in planted:
         if feet[side] == 'flat':
             legs[side].pitch = 0.0
-    ground = max((foot_point(legs[s].end, legs[s].pitch, (HEEL_X, ANKLE))[1] for s in planted if feet[s] == 'flat'),
-                 default=None)
-    if ground is None:
-        ground = max(legs[s].end[1] + ANKLE for s in feet)
+    # Each foot's ground, as the far foot's level: the near one stands `rise` higher.
+    lift = {'near': pose.rise, 'far': 0.0}
+    flat = [foot_point(legs[s].end, 0.0, (HEEL_X, ANKLE))[1] + lift[s] for s in planted if feet[s] == 'flat']
+    ground = max(flat) if flat else max(legs[s].end[1] + ANKLE + lift[s] for s in feet)
     for side, foot in feet.items():
         if foot == 'toe':
-            legs[side].pitch = _pitch_to_touch(legs[side].end, ground, TOE_X, -75.0, 0.0)
+            legs[side].pitch = _pitch_to_touch(legs[side].end, ground - lift[side], TOE_X, -75.0, 0.0)
         elif foot == 'heel':
-            legs[side].pitch = _pitch_to_touch(legs[side].end, ground, HEEL_X, 0.0, 40.0)
+            legs[side].pitch = _pitch_to_touch(legs[side].end, ground - lift[side], HEEL_X, 0.0, 40.0)
     head = pose.lean + pose.head
     skeleton = Skeleton(hip, shoulder, neck, pose.lean, head, arms, legs)
     if pose.seated:
-        return skeleton.moved(-hip[0], -hip[1])
+        return skeleton.moved(-hip[0], -hip[1] - SEAT)
     sole = [p for s in feet for p in skeleton.sole(s)]
-    bottom = max(p[1] for p in sole)
-    standing = [p[0] for p in sole if p[1] >= bottom - GROUND_BAND]
-    return skeleton.moved(-(min(standing) + max(standing)) / 2, -bottom)
+    standing = [p[0] for s in feet for p in skeleton.sole(s) if p[1] + lift[s] >= ground - GROUND_BAND]
+    return skeleton.moved(-(min(standing) + max(standing)) / 2, -ground if pose.rise else -max(p[1] for p in sole))
 
 
 def capsule(a, ra, b, rb):
