@@ -7,7 +7,7 @@ from lake_serpent import lake_serpent
 from common.boy import boy, points
 import poses
 from scenes_early import STARS
-from svg import circle, ellipse, line, path, rect
+from svg import circle, ellipse, path, rect
 
 
 def campfire_night(doc):

@@ -91,16 +91,24 @@ def _arm(limb, skin, sleeve, o):
     return _solid(d, skin, o) + _hand(limb, skin, o) + _sleeve(limb, sleeve)
 
 
+def _line(d, colour, width):
+    """An open detail line: a crease, a seam, a lace."""
+    return f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{num(width)}" stroke-linecap="round"/>'
+
+
+def _turned(at, angle, parts):
+    """Parts drawn in their own frame, placed at `at` and turned by angle degrees."""
+    return f'<g transform="translate({pt(at)}) rotate({num(angle)})">' + ''.join(parts) + '</g>'
+
+
 def _shoe(leg, fill):
     body = ('M-4.6,3.8 Q-5.3,-0.4 -2.4,-1.3 L1.3,-1.7 Q2.6,0.1 5.4,0.9 Q9.6,1.5 9.6,3.9 '
             'L9.6,4.6 L-4.6,4.6 Z')
-    return (f'<g transform="translate({pt(leg.end)}) rotate({num(-leg.pitch)})">'
-            + shape(body, fill, extra=' stroke-linejoin="round"')
-            + f'<path d="M-4.2,3.4 L9.2,3.4" stroke="{SOLE}" stroke-width="1.5" stroke-linecap="round" fill="none"/>'
-            + f'<path d="M1.2,-0.5 L3,1 M3.2,-0.1 L4.7,1.3" stroke="{SOLE}" stroke-width="0.8" '
-              'stroke-linecap="round" fill="none"/>'
-            + '<ellipse cx="6.8" cy="1.9" rx="1.6" ry="0.7" fill="#ffffff" stroke="none" opacity="0.4"/>'
-            + '</g>')
+    return _turned(leg.end, -leg.pitch, [
+        shape(body, fill, extra=' stroke-linejoin="round"'),
+        _line('M-4.2,3.4 L9.2,3.4', SOLE, 1.5),
+        _line('M1.2,-0.5 L3,1 M3.2,-0.1 L4.7,1.3', SOLE, 0.8),
+        '<ellipse cx="6.8" cy="1.9" rx="1.6" ry="0.7" fill="#ffffff" stroke="none" opacity="0.4"/>'])
 
 
 def _leg(leg, skin, shoe, o):
@@ -135,13 +143,9 @@ def _seat(sk):
 def _shirt(sk, fill):
     body = ('M-3,-30.9 C-5.8,-30.7 -7.4,-29 -7.6,-25 C-7.9,-18 -8.3,-11 -8.4,-5.2 Q0.4,-2.9 9.2,-5 '
             'C9.9,-10 9.7,-16 8.8,-21.5 C8.2,-26.6 6.4,-30.4 3.2,-31.2 Q0,-29.6 -3,-30.9 Z')
-    return (f'<g transform="translate({pt(sk.hip)}) rotate({num(sk.lean)})">'
-            + shape(body, fill, extra=' stroke-linejoin="round"')
-            + f'<path d="M-6.4,-23 Q-7,-14 -6.6,-7" fill="none" stroke="{SHIRT_DARK}" stroke-width="2.2" '
-              'stroke-linecap="round"/>'
-            + f'<path d="M-2.6,-30.2 Q0.2,-28.2 3,-30.5" fill="none" stroke="{PLUM}" stroke-width="1.1" '
-              'stroke-linecap="round"/>'
-            + '</g>')
+    return _turned(sk.hip, sk.lean, [shape(body, fill, extra=' stroke-linejoin="round"'),
+                                     _line('M-6.4,-23 Q-7,-14 -6.6,-7', SHIRT_DARK, 2.2),
+                                     _line('M-2.6,-30.2 Q0.2,-28.2 3,-30.5', PLUM, 1.1)])
 
 
 def _head(doc, sk, o):
@@ -149,22 +153,17 @@ def _head(doc, sk, o):
     line = 2 * o / k
     face = doc.radial([(0, '#f8d8bb'), (0.7, SKIN), (1, '#e6b48c')], 0.55, 0.35, 0.7)
     parts = [
-        f'<path d="M29,45 C31,49 35,51 40,52" fill="none" stroke="#d99a76" stroke-width="{num(line * 0.8)}" '
-        'stroke-linecap="round"/>',
+        _line('M29,45 C31,49 35,51 40,52', '#d99a76', line * 0.8),
         f'<path d="{FACE}" fill="{face}" stroke="{PLUM}" stroke-linejoin="round"/>',
         f'<ellipse cx="29" cy="37" rx="3.6" ry="4.8" fill="{SKIN}" stroke="{PLUM}"/>',
-        f'<path d="M28.5,35 Q31,37 29,39.5" fill="none" stroke="#d99a76" stroke-width="{num(line * 0.7)}" '
-        'stroke-linecap="round"/>',
+        _line('M28.5,35 Q31,37 29,39.5', '#d99a76', line * 0.7),
         f'<circle cx="42" cy="41" r="3.6" fill="{CHEEK}" opacity="0.5"/>',
         f'<circle cx="{EYE[0]}" cy="{EYE[1]}" r="2.5" fill="{PLUM}"/>',
         '<circle cx="45.8" cy="30.2" r="0.85" fill="#ffffff"/>',
-        f'<path d="M41.5,26.5 Q45,25 48.5,26.8" fill="none" stroke="{HAIR_DARK}" stroke-width="{num(line)}" '
-        'stroke-linecap="round"/>',
-        f'<path d="M51.5,45 Q49.5,46 47.5,45.2" fill="none" stroke="{PLUM}" stroke-width="{num(line)}" '
-        'stroke-linecap="round"/>',
+        _line('M41.5,26.5 Q45,25 48.5,26.8', HAIR_DARK, line),
+        _line('M51.5,45 Q49.5,46 47.5,45.2', PLUM, line),
         f'<path d="{HAIR}" fill="{hair_gradient(doc)}" stroke="{PLUM}" stroke-linejoin="round"/>',
-        f'<path d="M22,14 L28,11 M31,10 L33,5 M13,23 L19,21" fill="none" stroke="{HAIR_LIGHT}" '
-        f'stroke-width="{num(line * 0.8)}" stroke-linecap="round"/>']
+        _line('M22,14 L28,11 M31,10 L33,5 M13,23 L19,21', HAIR_LIGHT, line * 0.8)]
     return (f'<g transform="translate({pt(sk.neck)}) rotate({num(sk.head)}) scale({num(k)}) '
             f'translate({num(-HEAD_PIVOT[0])},{num(-HEAD_PIVOT[1])})" stroke-width="{num(line)}">'
             + ''.join(parts) + '</g>')
