@@ -56,12 +56,10 @@ def _limb_d(points, radii):
                     zip(zip(points, radii), zip(points[1:], radii[1:])))
 
 
-def _hand(limb, fill, o):
-    """A mitten at the end of the forearm, its thumb on the side he faces."""
+def _hand(limb, fill):
+    """A mitten at the end of the forearm, its thumb on the side that faces forwards and up."""
     u = _unit(limb.mid, limb.end)
-    front = (u[1], -u[0]) if u[1] >= 0 else (-u[1], u[0])
-    if front[0] < 0:
-        front = (-front[0], -front[1])
+    front = (u[1], -u[0]) if u[0] + u[1] > 0 else (-u[1], u[0])
     c = rig.add(limb.end, u, 2.4)
     thumb = rig.add(rig.add(c, front, 2.1), u, -0.8)
     angle = math.degrees(math.atan2(u[1], u[0]))
@@ -88,7 +86,7 @@ def _sleeve(limb, fill):
 
 def _arm(limb, skin, sleeve, o):
     d = _limb_d([limb.root, limb.mid, limb.end], [rig.SHOULDER_R, rig.ELBOW_R, rig.WRIST_R])
-    return _solid(d, skin, o) + _hand(limb, skin, o) + _sleeve(limb, sleeve)
+    return _solid(d, skin, o) + _hand(limb, skin) + _sleeve(limb, sleeve)
 
 
 def _line(d, colour, width):
@@ -102,8 +100,8 @@ def _turned(at, angle, parts):
 
 
 def _shoe(leg, fill):
-    body = ('M-4.6,3.8 Q-5.3,-0.4 -2.4,-1.3 L1.3,-1.7 Q2.6,0.1 5.4,0.9 Q9.6,1.5 9.6,3.9 '
-            'L9.6,4.6 L-4.6,4.6 Z')
+    body = ('M-4.6,3.6 Q-5.3,-0.4 -2.4,-1.3 L1.3,-1.7 Q2.6,0.1 5.4,0.9 Q9.6,1.5 9.6,3.9 '
+            'Q9.6,4.6 9.3,4.6 L-4.3,4.6 Q-4.6,4.6 -4.6,3.6 Z')
     return _turned(leg.end, -leg.pitch, [
         shape(body, fill, extra=' stroke-linejoin="round"'),
         _line('M-4.2,3.4 L9.2,3.4', SOLE, 1.5),

@@ -24,7 +24,8 @@ HIP_Y = -(THIGH + SHIN + ANKLE)
 # Half widths at the joints.
 HIP_R, KNEE_R, ANKLE_R = 4.1, 3.5, 2.8
 SHOULDER_R, ELBOW_R, WRIST_R = 3.1, 2.7, 2.3
-# The shoe's sole in the foot's own frame (ankle at the origin, toe along +x).
+# Where the rounded sole meets the ground, in the foot's own frame (ankle at the origin, toe
+# along +x).
 HEEL_X, TOE_X = -4.3, 9.3
 # What lies this close to the ground counts as standing on it: the bottom twelve rows of the
 # journey's figure, where his shoes are measured.
