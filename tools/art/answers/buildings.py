@@ -111,25 +111,27 @@ def rock_town(doc, base, lit=False):
     return out
 
 
-def clock_face(doc, x, y, r):
-    """The clock set into the Mountain of Time."""
-    return (circle(x, y, r + 3, doc.shade('#ffe27a', '#e0a91f'))
-            + circle(x, y, r - 1, doc.shade('#ffffff', '#e2e8f0'))
+def clock_face(doc, x, y, r, lit=False):
+    """The clock set into the Mountain of Time; lit, it shines in the dark."""
+    glow = circle(x, y, r * 2, doc.glow('#fff6c2', 0.6), stroke=False) if lit else ''
+    return (glow + circle(x, y, r + 3, doc.shade('#ffe27a', '#e0a91f'))
+            + circle(x, y, r - 1, doc.shade('#fffbe0', '#f2d98a') if lit else doc.shade('#ffffff', '#e2e8f0'))
             + ''.join(circle(x + (r - 4) * c, y + (r - 4) * sn, 1.3, INK, stroke=False)
                       for c, sn in [(1, 0), (0, 1), (-1, 0), (0, -1)])
             + line(x, y, x, y - r * 0.65, INK, 2.4) + line(x, y, x + r * 0.45, y + r * 0.1, INK, 2.4)
             + circle(x, y, 2, INK, stroke=False))
 
 
-def mountain_of_time(doc, x, base, w, h):
-    rock = ('#b3a08c', '#6b5a4c')
+def mountain_of_time(doc, x, base, w, h, night=False):
+    rock = ('#6b5e72', '#3f3648') if night else ('#b3a08c', '#6b5a4c')
+    snow = ('#dfe6f5', '#9fb0cc') if night else ('#ffffff', '#d5e3ef')
     d = (f'M{x - w / 2},{base} L{x - w * 0.18},{base - h * 0.8} L{x - w * 0.08},{base - h * 0.94} '
          f'Q{x},{base - h * 1.04} {x + w * 0.08},{base - h * 0.94} L{x + w * 0.22},{base - h * 0.76} L{x + w / 2},{base} Z')
     out = path(d, doc.shade(*rock))
     out += path(f'M{x - w * 0.13},{base - h * 0.87} L{x - w * 0.08},{base - h * 0.94} Q{x},{base - h * 1.04} '
                 f'{x + w * 0.08},{base - h * 0.94} L{x + w * 0.15},{base - h * 0.84} L{x + w * 0.06},{base - h * 0.8} '
-                f'L{x},{base - h * 0.86} L{x - w * 0.07},{base - h * 0.79} Z', doc.shade('#ffffff', '#d5e3ef'))
-    out += clock_face(doc, x, base - h * 0.52, min(w, h) * 0.16)
+                f'L{x},{base - h * 0.86} L{x - w * 0.07},{base - h * 0.79} Z', doc.shade(*snow))
+    out += clock_face(doc, x, base - h * 0.52, min(w, h) * 0.16, lit=night)
     return out
 
 
@@ -140,3 +142,16 @@ def tower_tip(doc, x, y, s=1.0):
              rect(-4, -16, 8, 10, '#2a6b55', rx=4),
              circle(0, -46, 3, '#ffd23f')]
     return group(parts, x, y, s)
+
+
+def sunken_tower(doc, x, floor, top, s=1.0):
+    """A whole tower standing on the lake floor, its tip at height top: round, of stone, with
+    arched windows, under the pale green roof that pokes out of the lake."""
+    w = 26 * s
+    roof = top + 44 * s
+    body = rect(x - w / 2, roof - 2, w, floor - roof + 2, doc.shade('#d8e6dc', '#9ab8a8'))
+    rows = ''
+    for i, wy in enumerate(range(int(roof + 14 * s), int(floor - 10 * s), int(26 * s))):
+        rows += _window(x - 4 * s, wy, 8 * s, 12 * s, False, '#2a6b55')
+        rows += line(x - w / 2, wy + 18 * s, x + w / 2, wy + 18 * s, '#9ab8a8', 1.6)
+    return body + rows + tower_tip(doc, x, roof, s * 1.1)

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Checks the rendered answer pictures and their @2x renderings: size and encoding, a fully
 opaque scene, and a shadow whose alpha is about 0.5 at the scene's edge and fades to nothing
 towards the picture's edge.
@@ -6,14 +6,28 @@ Run from this folder after rendering; exits non-zero and names every fault it fi
 import os
 import sys
 
+from PIL import Image
+
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 
-from common.pixels import read_png  # noqa: E402
 from generate import HEIGHT, LEFT, RADIUS, TOP, WIDTH  # noqa: E402
 from landscape import H, W  # noqa: E402
 
 ROOT = '../../..'
+
+
+def read_rgba(path):
+    """The picture's alpha as rows of bytes, and whether it is interlaced; only 8-bit RGBA."""
+    with open(path, 'rb') as f:
+        header = f.read(26)
+    with Image.open(path) as picture:
+        # Pillow reads 16-bit pictures as 8-bit ones, so the depth comes from the header.
+        if picture.format != 'PNG' or picture.mode != 'RGBA' or header[24] != 8:
+            raise ValueError('not 8-bit RGBA')
+        w, h = picture.size
+        alpha = picture.getchannel('A').tobytes()
+        return [alpha[y * w:(y + 1) * w] for y in range(h)], bool(picture.info.get('interlace'))
 
 
 def faults_of(alpha, k=1):
@@ -57,15 +71,13 @@ def main():
              for source, output, fmt, width, height in rows]
     for source, output, fmt, width, height in rows:
         try:
-            picture = read_png(f'{ROOT}/{output}')
-            if picture.channels != 4:
-                raise ValueError('no alpha channel: not 8-bit RGBA')
+            alpha, interlace = read_rgba(f'{ROOT}/{output}')
         except (OSError, ValueError) as err:
             print(f'{output}: {err}')
             failures += 1
             continue
-        faults = faults_of(picture.plane(3), 2 if '@2x.' in output else 1)
-        w, h, interlace = picture.width, picture.height, picture.interlaced
+        w, h = len(alpha[0]), len(alpha)
+        faults = faults_of(alpha, 2 if '@2x.' in output else 1) if (w, h) == (int(width), int(height)) else []
         if (w, h) != (int(width), int(height)):
             faults.append(f'{w} x {h}, not {width} x {height}')
         if bool(interlace) != (fmt == 'png-interlaced'):

@@ -63,7 +63,7 @@ IMP_COLOURS = [('#ff6b6b', '#c0392b'), ('#a98be0', '#6c4bb0'), ('#ff9f43', '#d35
 
 
 def imp(doc, x, y, h=40, colour=0, flip=False, jump=False):
-    """A small round mischievous imp: two horns, a pointed tail and a wide grin."""
+    """A small round mischievous imp: two horns, a pointed tail and a round laughing mouth."""
     s = h / 100
     light, dark = IMP_COLOURS[colour % len(IMP_COLOURS)]
     body = doc.shade(light, dark)
@@ -79,8 +79,9 @@ def imp(doc, x, y, h=40, colour=0, flip=False, jump=False):
              limb([(26, -52), (40, -66 if jump else -40)], 8, dark, s),
              ellipse(-10, -58, 7, 8.5, '#ffffff'), ellipse(10, -58, 7, 8.5, '#ffffff'),
              circle(-8.5, -56, 3.6, INK, stroke=False), circle(11.5, -56, 3.6, INK, stroke=False),
-             path('M-16,-40 Q0,-24 16,-40 Q0,-34 -16,-40 Z', '#7a1f2b', extra=f' stroke-width="{1.5 / s:.2f}"'),
-             path('M-6,-37 L-3,-31 L0,-36 Z', '#ffffff', stroke=False)]
+             # A round open mouth, laughing: no teeth to frighten anyone.
+             ellipse(1, -35, 7.5, 6.5, '#7a1f2b', extra=f' stroke-width="{1.5 / s:.2f}"'),
+             ellipse(1, -31.6, 4.2, 2.6, '#ff8a9a', stroke=False)]
     return group(parts, x, y, s, flip=flip)
 
 

@@ -11,6 +11,7 @@ SKIES = {
     'night': ('#0e2f2a', '#1f5b4a'),
     'sunset': ('#ff8c42', '#ffd166'),
     'dusk': ('#5a4b8a', '#f4a261'),
+    'dawn': ('#8a9ee0', '#ffc9a3'),
 }
 
 
@@ -241,3 +242,26 @@ def ripple(x, y, w, alpha=0.5):
 
 def shadow(x, y, rx, ry=None):
     return ellipse(x, y, rx, ry or rx * 0.25, INK, stroke=False, extra=' opacity="0.22"')
+
+
+def reeds(doc, x, y, s=1.0, night=False):
+    """A clump of reeds and two bulrushes at the water's edge."""
+    stem = '#2e6b37' if not night else '#1f4d36'
+    body = ''
+    for dx, h, bend in [(-8, 30, -4), (-3, 40, 2), (2, 34, 6), (7, 26, 3), (-12, 22, -6)]:
+        body += path(f'M{dx},0 Q{dx + bend * 0.3},{-h * 0.6} {dx + bend},{-h}', 'none', stroke=False,
+                     extra=f' stroke="{stem}" stroke-width="2.4" stroke-linecap="round"')
+    for dx, h in [(-3, 40), (7, 26)]:
+        body += rect(dx - 2.6 + (2 if dx > 0 else 0.6), -h - 2, 5.2, 12, doc.shade('#a0673a', '#5e3a22'), rx=2.6)
+    return group(body, x, y, s)
+
+
+def reflection(x, y, w, rows, color='#fff6c2', alpha=0.7):
+    """Broken strokes of light on calm water under a light: narrower as they come nearer."""
+    out = ''
+    for i in range(rows):
+        half = w * (1 - 0.55 * i / max(rows - 1, 1)) / 2
+        shift = (-1) ** i * w * 0.08
+        out += line(x - half + shift, y + i * 6, x + half + shift, y + i * 6, color, 2.2,
+                    extra=f' opacity="{num(alpha * (1 - 0.5 * i / rows))}"')
+    return out

@@ -41,6 +41,7 @@ def boat(doc, x, y, s=1.0, sail=True):
         parts += [line(0, -8, 0, -62, INK, 2.6 / s),
                   path('M3,-60 L3,-12 L34,-12 Z', doc.shade('#ffffff', '#dfe6ee')),
                   path('M-3,-52 L-3,-14 L-26,-14 Z', doc.shade('#ffd166', '#f4a261'))]
+        parts += [line(0, -62, 0, -70, INK, 1.6 / s), path('M1,-70 L14,-66 L1,-62 Z', '#e63946')]
     parts += [path('M-38,-10 L38,-10 L28,6 L-28,6 Z', doc.shade('#e76f51', '#a8402a')),
               rect(-30, -8, 60, 3, '#ffffff', stroke=False, extra=' opacity="0.5"')]
     return group(parts, x, y, s)
@@ -101,6 +102,12 @@ def telescope(doc, x, y, s=1.0):
              rect(-20, -54, 8, 10, '#7a5330', rx=2),
              path('M28,-82 L36,-86 L42,-74 L34,-70 Z', '#c7773a')]
     return group(parts, x, y, s)
+
+
+def telescope_at(doc, eye, ground):
+    """The telescope on its tripod on the ground, its eyepiece just before the eye."""
+    s = (ground - eye[1]) / 49
+    return telescope(doc, eye[0] + 3 + 16 * s, ground, s)
 
 
 def signpost(doc, x, y, s=1.0):
@@ -201,29 +208,48 @@ def bundle(doc):
         start, end = (hx + sign * 5 * s, hy + 2 * s), (hx - sign * 40 * s, hy - 16.5 * s)
         return (line(*start, *end, INK, 4.6) + line(*start, *end, '#a0673a', 2.6)
                 + circle(hx, hy, 3.2 * s, '#f3c9a5', extra=f' stroke-width="{num(2)}"'))
-    held.arm = [(1.4, -62.4), (5.4, -52.6), (9.6, -56.4)]
+    held.pose = {'near_arm': (22, 104)}
     held.behind = sack
     return held
 
 
-def held_key(doc):
+def held_key(doc, lift=None):
+    """The key in his front hand; lift, a (shoulder, elbow) pair, raises that arm to show it."""
     def held(hx, hy, sign, s):
-        return (circle(hx + sign * 7, hy - 6, 11, doc.glow('#fff6c2', 0.7), stroke=False)
-                + key(doc, hx + sign * 6, hy - 7, 0.24, angle=-40 if sign > 0 else -140, glow=False)
-                + star(hx + sign * 17, hy - 20, 3.5, '#fff6c2'))
-    held.arm = [(1.4, -62.4), (8.4, -54.4), (16, -53.4)]
-    return held
-
-
-def at_eyepiece():
-    """The front hand raised to the eye, steadying a telescope."""
-    def held(hx, hy, sign, s):
-        return ''
-    held.arm = [(1.4, -62.4), (9.4, -61), (12.6, -71.6)]
+        return (circle(hx + sign * 7, hy - 6, 12, doc.glow('#fff6c2', 0.7), stroke=False)
+                + key(doc, hx + sign * 7, hy - 8, 0.3, angle=-40 if sign > 0 else -140, glow=False)
+                + star(hx + sign * 19, hy - 22, 3.5, '#fff6c2'))
+    if lift:
+        held.pose = {'near_arm': lift}
     return held
 
 
 def held_bottle(doc):
+    """A little bottle in his fist, its neck up."""
     def held(hx, hy, sign, s):
-        return bottle(doc, hx + sign * 2, hy + 8, 0.5)
+        return bottle(doc, hx + sign * 1, hy + 11, 0.62) + circle(hx, hy, 3.2 * s, '#f3c9a5', extra=f' stroke-width="{num(2)}"')
     return held
+
+
+def paddle(doc, hands, s=1.0):
+    """A canoe paddle held in both hands, the upper one at its grip, its blade dipping into the
+    water beside the boat; hands as common.boy.points gives them."""
+    (hx, hy), (fx, fy) = hands['hand'], hands['far_hand']
+    n = math.hypot(hx - fx, hy - fy)
+    u = ((hx - fx) / n, (hy - fy) / n)
+    top, blade = (fx - u[0] * 8 * s, fy - u[1] * 8 * s), (hx + u[0] * 44 * s, hy + u[1] * 44 * s)
+    angle = math.degrees(math.atan2(u[1], u[0])) - 90
+    return (line(*top, *blade, INK, 4.4) + line(*top, *blade, '#c08a52', 2.4)
+            + ellipse(blade[0], blade[1], 4 * s, 10 * s, doc.shade('#e0a96a', '#8a5a3c'),
+                      extra=f' transform="rotate({num(angle)} {num(blade[0])} {num(blade[1])})"')
+            + circle(fx, fy, 3, '#e0a985') + circle(hx, hy, 3, '#f3c9a5'))
+
+
+def saddle(doc, x, y, s=1.0):
+    """A little riding blanket with a knob to hold, thrown over a round back at (x, y)."""
+    cloth = doc.shade('#ff6b6b', '#b3202e')
+    parts = [path('M-22,-2 C-20,-12 -8,-16 2,-16 C12,-16 22,-12 24,-2 L20,14 C8,10 -6,10 -18,14 Z', cloth),
+             path('M-18,14 C-6,10 8,10 20,14', 'none', stroke=False,
+                  extra=f' stroke="#ffd23f" stroke-width="{num(3 / s)}" stroke-linecap="round"'),
+             path('M16,-14 C16,-22 24,-22 24,-14 Z', doc.shade('#e0a96a', '#8a5a3c'))]
+    return group(parts, x, y, s)

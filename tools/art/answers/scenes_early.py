@@ -4,8 +4,9 @@ import figures as f
 import landscape as l
 import props as p
 from lake_serpent import lake_serpent
-from common.boy import boy
-from svg import circle, ellipse, path
+import poses
+from common.boy import boy, points
+from svg import circle, ellipse, line, path, rect
 
 STARS = [(20, 24), (52, 14), (88, 34), (120, 12), (150, 40), (182, 18), (212, 36), (36, 60), (200, 70), (104, 62)]
 
@@ -32,16 +33,36 @@ def ch1_a(doc):
 
 
 def ch1_b(doc):
-    out = l.sky(doc, 'night') + l.stars(STARS) + l.moon(doc, 190, 40, 15)
-    out += home_valley(doc, night=True)
-    out += l.fireflies([(60, 226), (170, 236), (196, 220)])
+    """The town at night from the near bank: across a calm river that mirrors the moon and the
+    lit windows."""
+    out = l.sky(doc, 'night') + l.stars(STARS) + l.moon(doc, 50, 46, 15)
+    out += l.hill(doc, 118, 8, '#24583c', '#173d2c', phase=2.4)
+    out += b.town(doc, 138, 150, 0.85, lit=True)
+    out += l.hill(doc, 156, 3, '#2e6b4a', '#1f4d36', phase=0.7)
+    out += rect(-4, 160, l.W + 8, 60, doc.linear([(0, '#1d5f9e'), (1, '#0b3566')]), stroke=False)
+    out += l.reflection(50, 166, 30, 7) + l.reflection(138, 166, 16, 4, '#ffd166', 0.55)
+    out += l.reflection(104, 170, 8, 3, '#ffd166', 0.45) + l.reflection(176, 170, 8, 3, '#ffd166', 0.45)
+    out += path('M-6,212 C40,204 90,210 130,216 C170,222 200,214 236,210 L236,262 L-6,262 Z',
+                doc.vertical('#2e6b4a', '#173d2c'))
+    out += l.reeds(doc, 22, 226, 1.1, night=True) + l.reeds(doc, 206, 222, 0.9, night=True)
+    out += l.fireflies([(120, 236), (170, 246), (40, 250)])
     return out
 
 
 def ch1_c(doc):
-    out = l.sky(doc, 'afternoon') + l.sun(doc, 194, 36, 15) + l.cloud(doc, 54, 44, 0.9) + l.cloud(doc, 140, 70, 0.7)
-    out += home_valley(doc)
-    out += p.boat(doc, 112, 236, 0.7)
+    """A sailing boat close by on the wide river on a golden afternoon; the town far off."""
+    out = l.sky(doc, 'afternoon') + l.sun(doc, 192, 70, 16) + l.cloud(doc, 60, 40, 0.8)
+    out += l.far_hills(doc, 120, 1.2)
+    out += l.hill(doc, 130, 8, '#a8dc8a', '#6fbf5a', phase=2.6)
+    out += b.town(doc, 62, 132, 0.42)
+    out += rect(-4, 140, l.W + 8, 130, doc.linear([(0, '#8fd3f4'), (0.5, '#1d6fb8'), (1, '#0f4c8a')]),
+                stroke=False)
+    out += l.reflection(192, 146, 26, 6, '#fff1a8', 0.6)
+    out += l.ripple(40, 190, 20) + l.ripple(200, 214, 18) + l.ripple(120, 246, 40, 0.4)
+    out += p.boat(doc, 126, 226, 1.45)
+    out += l.ripple(126, 232, 60, 0.55)
+    out += path('M-6,230 C20,222 44,226 60,262 L-6,262 Z', doc.vertical('#a8dc8a', '#4e9a45'))
+    out += l.reeds(doc, 16, 244, 1.2)
     return out
 
 
@@ -69,23 +90,28 @@ def ch2_b(doc):
     out += l.road(doc, [(118, 144), (132, 152), (104, 170), (148, 204), (150, 262)], 4, 92)
     out += l.pine(doc, 212, 192, 0.8) + l.tree(doc, 194, 162, 0.55)
     out += p.signpost(doc, 196, 252, 0.85)
-    out += l.shadow(134, 244, 28) + p.key(doc, 136, 232, 0.5, angle=-12)
-    out += l.sparkles([(118, 216, 7), (186, 222, 6), (164, 200, 5)])
-    out += boy(doc, 52, 252, 110)
-    out += l.grass_tufts([(16, 242), (214, 256), (100, 256)])
+    # He has found it at the start of the road and kneels to look at it.
+    out += l.shadow(96, 250, 34)
+    out += l.sparkles([(150, 170, 7), (176, 196, 6), (128, 158, 5)])
+    out += boy(doc, 96, 252, 112, pose=poses.KNEEL_UP, holding=p.held_key(doc))
+    out += l.grass_tufts([(16, 242), (214, 256), (60, 256)])
     return out
 
 
 def ch2_c(doc):
-    out = l.sky(doc, 'noon') + l.cloud(doc, 60, 40, 0.8) + l.cloud(doc, 200, 64, 0.6) + l.cloud(doc, 140, 24, 0.7)
-    out += l.far_hills(doc, 94, 0.8) + l.hill(doc, 112, 6, '#a8dc8a', '#6fbf5a', phase=0.4)
-    out += l.water(doc, 124, 'day')
-    out += b.tower_tip(doc, 150, 160, 0.7) + b.tower_tip(doc, 196, 150, 0.5) + b.tower_tip(doc, 112, 146, 0.45)
-    out += l.ripple(150, 161, 14) + l.ripple(196, 151, 10) + l.ripple(112, 147, 9)
-    out += path('M-4,176 C40,170 90,190 120,214 C150,236 190,240 236,238 L236,262 L-4,262 Z',
-                doc.vertical('#f6d58e', '#e0b86a'))
-    out += l.bush(doc, 24, 196, 0.9) + l.bush(doc, 212, 252, 0.7)
-    out += boy(doc, 92, 250, 104)
+    """Paddling at dawn between the tips of the sunken towers, seen low over the water."""
+    out = l.sky(doc, 'dawn') + l.sun(doc, 52, 112, 16, '#ff9f6b')
+    out += l.cloud(doc, 170, 44, 0.8) + l.cloud(doc, 96, 70, 0.5)
+    out += l.hill(doc, 108, 6, '#8f8fc4', '#6f6fa8', phase=0.9)
+    out += rect(-4, 112, l.W + 8, 160, doc.linear([(0, '#f7b27a'), (0.25, '#5fb3e6'), (1, '#0f4c8a')]),
+                stroke=False)
+    out += l.reflection(52, 118, 30, 6, '#ffe2b0', 0.7)
+    out += b.tower_tip(doc, 112, 130, 0.35) + b.tower_tip(doc, 150, 126, 0.25) + l.ripple(112, 131, 6)
+    out += b.tower_tip(doc, 196, 214, 1.5) + l.ripple(196, 215, 28) + l.ripple(196, 222, 36, 0.3)
+    out += boy(doc, 84, 200, 80, pose=poses.PADDLE)
+    out += p.boat(doc, 80, 206, 1.4, sail=False)
+    out += p.paddle(doc, points(84, 200, 80, poses.PADDLE))
+    out += l.ripple(80, 214, 50, 0.55) + l.ripple(20, 236, 16) + l.ripple(120, 246, 24, 0.4)
     return out
 
 
@@ -103,7 +129,7 @@ def ch3_a(doc):
     out += l.flower(160, 226, 2.0, '#ff8fb1')
     out += f.fairy(doc, 160, 148, 56)
     out += l.sparkles([(132, 124, 5), (190, 130, 6), (176, 100, 4), (140, 172, 4)])
-    out += boy(doc, 80, 250, 108)
+    out += boy(doc, 78, 250, 108, pose=poses.REACH)
     return out
 
 
@@ -115,20 +141,38 @@ def ch3_b(doc):
     for x, y, s in [(20, 160, 0.9), (52, 150, 0.7), (186, 158, 0.9), (216, 168, 1.0), (166, 146, 0.6), (30, 236, 1.2)]:
         out += l.pine(doc, x, y, s)
     out += l.bush(doc, 210, 250, 0.9)
-    out += boy(doc, 116, 250, 106, holding=p.held_key(doc))
+    out += boy(doc, 116, 250, 106, holding=p.held_key(doc, lift=(64, 36)))
     return out
 
 
 def ch3_c(doc):
-    out = l.sky(doc, 'morning') + l.sun(doc, 44, 62, 13) + l.cloud(doc, 196, 30, 0.7) + l.cloud(doc, 62, 70, 0.6)
-    out += l.far_hills(doc, 84, 2.1) + l.hill(doc, 100, 5, '#a8dc8a', '#6fbf5a', phase=1.1)
-    out += l.water(doc, 110, 'day')
-    out += b.tower_tip(doc, 80, 160, 0.8) + b.tower_tip(doc, 170, 150, 0.9) + b.tower_tip(doc, 210, 130, 0.5)
-    out += l.ripple(80, 161, 14) + l.ripple(170, 151, 15) + l.ripple(210, 131, 9)
-    out += p.fish(doc, 120, 124, 0.55, jump=-30) + p.fish(doc, 40, 132, 0.45, flip=True, jump=20)
-    out += path('M-4,206 C60,196 150,200 236,214 L236,262 L-4,262 Z', doc.vertical('#f6d58e', '#e0b86a'))
-    out += l.bush(doc, 214, 228, 1.0) + l.bush(doc, 18, 246, 0.8)
-    out += boy(doc, 112, 252, 104, pose='stand')
+    """Half above, half under the water: he sits on a jetty and looks down at the sunken towers
+    and the fish round them."""
+    surface = 120
+    out = l.sky(doc, 'noon') + l.sun(doc, 192, 30, 12) + l.cloud(doc, 60, 34, 0.7) + l.cloud(doc, 150, 60, 0.5)
+    out += l.far_hills(doc, 100, 2.1) + l.hill(doc, 112, 4, '#a8dc8a', '#6fbf5a', phase=1.1)
+    out += rect(-4, surface, l.W + 8, l.H - surface + 6, doc.linear([(0, '#6cc3ec'), (0.5, '#1d6fb8'), (1, '#0b3566')]),
+                stroke=False)
+    for x0, x1 in [(20, 60), (90, 140), (160, 206)]:
+        out += path(f'M{x0},{surface} L{x1},{surface} L{x1 + 24},{l.H} L{x0 + 6},{l.H} Z', '#ffffff', stroke=False,
+                    extra=' opacity="0.1"')
+    out += path(f'M-4,{l.H - 16} C40,{l.H - 26} 90,{l.H - 12} 140,{l.H - 20} C180,{l.H - 26} 210,{l.H - 18} 236,{l.H - 22} '
+                f'L236,{l.H + 6} L-4,{l.H + 6} Z', doc.vertical('#c9b77e', '#8d7b58'))
+    out += b.sunken_tower(doc, 54, l.H - 18, 150, 0.55) + b.sunken_tower(doc, 178, l.H - 20, 94, 0.9)
+    out += b.sunken_tower(doc, 124, l.H - 14, 128, 0.7)
+    # The water tints all that lies under it; the fish swim nearer, in their own colours.
+    out += rect(-4, surface, l.W + 8, l.H - surface + 6, '#1d6fb8', stroke=False, extra=' opacity="0.28"')
+    out += p.fish(doc, 100, 200, 0.5, jump=-10) + p.fish(doc, 150, 170, 0.42, flip=True)
+    out += p.fish(doc, 40, 226, 0.38, flip=True, jump=12)
+    for x, y, r in [(96, 188, 2), (99, 178, 1.4), (146, 160, 1.8), (184, 130, 1.6), (188, 122, 1.2)]:
+        out += circle(x, y, r, 'none', stroke=False, extra=' stroke="#e8f6ff" stroke-width="1" opacity="0.8"')
+    out += line(-4, surface, l.W + 4, surface, '#e8f6ff', 2, extra=' opacity="0.8"')
+    out += l.ripple(178, surface + 1, 16)
+    # The jetty, its posts standing in the lake.
+    for px in (14, 52, 90):
+        out += rect(px - 3, surface - 8, 6, 60, doc.shade('#a0673a', '#6b4226'))
+    out += rect(-6, surface - 12, 108, 7, doc.shade('#d9a066', '#8a5a3c'), rx=1)
+    out += boy(doc, 80, surface - 12, 92, pose=poses.SIT_EDGE)
     return out
 
 
@@ -164,15 +208,16 @@ def ch4_c(doc):
     out += l.road(doc, [(150, 112), (110, 140), (170, 170), (90, 206), (120, 262)], 6, 56, dusk=True)
     out += l.pine(doc, 30, 170, 0.8, night=True) + l.pine(doc, 210, 200, 1.0, night=True)
     out += l.fireflies([(40, 226), (200, 236)])
-    out += boy(doc, 104, 252, 98)
+    out += boy(doc, 112, 254, 98, pose=poses.CLIMB)
     return out
 
 
 def ch5_a(doc):
     out = l.sky(doc, 'night') + l.stars(STARS) + l.moon(doc, 186, 44, 16)
     out += l.hill(doc, 200, 22, '#2e6b4a', '#1f4d36', phase=2.0)
-    out += p.telescope(doc, 128, 234, 1.4)
-    out += boy(doc, 86, 236, 104, holding=p.at_eyepiece())
+    eye = points(82, 236, 104, poses.AT_TELESCOPE)['eye']
+    out += p.telescope_at(doc, eye, 236)
+    out += boy(doc, 82, 236, 104, pose=poses.AT_TELESCOPE)
     out += l.sparkles([(178, 100, 6), (208, 120, 4)])
     return out
 

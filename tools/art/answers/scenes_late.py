@@ -4,9 +4,10 @@ import figures as f
 import landscape as l
 import props as p
 from lake_serpent import lake_serpent
-from common.boy import boy
+from common.boy import boy, points
+import poses
 from scenes_early import STARS
-from svg import circle, ellipse, path
+from svg import circle, ellipse, path, rect
 
 
 def campfire_night(doc):
@@ -29,20 +30,25 @@ def ch6_a(doc):
 
 
 def ch6_b(doc):
-    out = l.sky(doc, 'night') + l.stars(STARS) + l.moon(doc, 190, 36, 13)
-    out += l.hill(doc, 100, 6, '#2e6b4a', '#1f4d36', phase=2.2)
-    out += l.water(doc, 110, 'magic')
-    out += ellipse(130, 170, 110, 44, doc.glow('#b9fff3', 0.55), stroke=False)
-    out += b.tower_tip(doc, 90, 150, 0.6) + b.tower_tip(doc, 190, 140, 0.5) + b.tower_tip(doc, 150, 176, 0.8)
-    out += l.ripple(90, 151, 11) + l.ripple(190, 141, 9) + l.ripple(150, 177, 14)
-    out += p.fish(doc, 118, 132, 0.5, jump=-25)
-    out += l.sparkles([(60, 130, 6), (120, 160, 7), (170, 120, 5), (210, 170, 7), (100, 196, 5), (200, 206, 6),
-                       (40, 170, 5)], '#ffffff')
-    out += path('M-4,198 C46,192 98,204 134,226 C150,236 162,248 170,262 L-4,262 Z', doc.vertical('#f6d58e', '#c9a063'))
-    out += path('M-4,198 C46,192 98,204 134,226 C150,236 162,248 170,262', 'none', stroke=False,
-                extra=' stroke="#e8f6ff" stroke-width="3" opacity="0.6"')
-    out += l.bush(doc, 14, 256, 0.8, '#2e6b4a', '#1f4d36')
-    out += boy(doc, 62, 250, 104, holding=p.held_bottle(doc))
+    """Close by at night: wading into the glowing lake, he bends to fill a little bottle."""
+    out = l.sky(doc, 'night') + l.stars(STARS) + l.moon(doc, 44, 40, 13)
+    out += l.hill(doc, 96, 7, '#24583c', '#173d2c', phase=0.4)
+    out += l.water(doc, 104, 'magic')
+    out += ellipse(130, 214, 120, 50, doc.glow('#b9fff3', 0.6), stroke=False)
+    out += path('M-6,150 C20,148 40,160 50,176 C40,182 20,180 -6,184 Z', doc.vertical('#8d7b68', '#5e5145'))
+    out += l.reeds(doc, 14, 170, 0.9, night=True)
+    feet, height = (100, 250), 128
+    out += boy(doc, *feet, height, pose=poses.WADE_DIP)
+    surface = feet[1] - 28
+    # The water over his legs, with a ring of ripples round them; the bottle glows in his fist.
+    out += path(f'M-6,{surface} L236,{surface} L236,262 L-6,262 Z', doc.linear([(0, '#5fe0d0'), (1, '#0f4c8a')]),
+                stroke=False, extra=' opacity="0.72"')
+    dip = points(*feet, height, poses.WADE_DIP)['hand']
+    out += l.ripple(feet[0] - 4, surface, 28, 0.8) + l.ripple(dip[0] + 2, surface + 1, 16, 0.9)
+    out += l.ripple(dip[0] + 2, surface + 3, 28, 0.45)
+    out += p.held_bottle(doc)(*dip, 1, height / 100)
+    out += l.sparkles([(120, 130, 6), (200, 120, 5), (176, 160, 7), (214, 200, 6), (150, 236, 5), (60, 210, 5),
+                       (40, 240, 4), (dip[0] + 10, surface - 10, 5)], '#ffffff')
     return out
 
 
@@ -56,7 +62,7 @@ def ch6_c(doc):
     out += b.rock_town(doc, 190)
     out += rock_ground(doc, 186)
     out += l.road(doc, [(115, 186), (100, 210), (130, 232), (112, 262)], 18, 60)
-    out += boy(doc, 74, 252, 100)
+    out += boy(doc, 74, 252, 100, pose=poses.WALK_LOOKING_UP)
     out += l.bush(doc, 20, 240, 0.8) + l.bush(doc, 212, 236, 0.9)
     return out
 
@@ -68,30 +74,44 @@ def ch7_a(doc):
     out += path('M70,250 L84,226 L186,226 L200,250 Z', doc.shade('#ff5e6b', '#b3202e'))
     out += p.throne(doc, 150, 236, 0.85)
     out += f.king(doc, 150, 228, 82)
-    out += boy(doc, 40, 252, 100)
+    out += boy(doc, 44, 252, 100, pose=poses.BOW)
     return out
 
 
 def ch7_b(doc):
-    out = l.sky(doc, 'afternoon') + l.sun(doc, 150, 28, 12, rays=True) + l.cloud(doc, 44, 40, 0.7)
+    """He rides the creature across the lake on a little saddle; it swims with its head up, a
+    wake behind it."""
+    out = l.sky(doc, 'afternoon') + l.sun(doc, 60, 34, 12, rays=True) + l.cloud(doc, 170, 40, 0.7)
     out += l.far_hills(doc, 94, 1.6) + l.hill(doc, 112, 6, '#a8dc8a', '#6fbf5a', phase=0.1)
     out += l.water(doc, 124, 'day')
-    out += lake_serpent(doc, [(190, 134), (186, 158), (178, 184), (169, 206), (158, 216), (147, 198),
-                              (136, 168), (116, 158), (94, 166), (82, 196), (72, 214), (60, 200), (48, 182),
+    for x0, y0 in [(10, 214), (40, 222), (70, 216)]:
+        out += path(f'M{x0},{y0} Q{x0 + 20},{y0 - 6} {x0 + 40},{y0 - 2}', 'none', stroke=False,
+                    extra=' stroke="#e8f6ff" stroke-width="2.4" stroke-linecap="round" opacity="0.7"')
+    out += lake_serpent(doc, [(196, 132), (192, 156), (184, 182), (172, 202), (160, 212), (146, 196),
+                              (136, 170), (116, 158), (94, 166), (82, 196), (72, 214), (60, 200), (48, 182),
                               (38, 186), (30, 202), (24, 214), (16, 204), (12, 190)], 208)
-    out += l.ripple(168, 209, 16) + l.ripple(144, 209, 14) + l.ripple(82, 209, 16) + l.ripple(58, 209, 14)
+    out += l.ripple(170, 209, 16) + l.ripple(146, 209, 14) + l.ripple(82, 209, 16) + l.ripple(58, 209, 14)
+    out += l.sparkles([(206, 196, 5), (182, 214, 4), (214, 220, 4)], '#ffffff')
     out += p.fish(doc, 60, 240, 0.5) + p.fish(doc, 170, 244, 0.45, flip=True)
-    # The boy rides the middle hump.
-    out += boy(doc, 114, 150, 84, pose='wave')
+    out += p.saddle(doc, 114, 152, 0.8)
+    out += boy(doc, 112, 140, 82, pose=poses.RIDE)
     return out
 
 
 def ch7_c(doc):
-    out = l.sky(doc, 'sunset') + l.sun(doc, 196, 40, 14, '#e63946')
-    out += b.mountain_of_time(doc, 110, 200, 200, 170)
-    out += l.hill(doc, 206, 11, '#c7a77a', '#8d7b68', phase=0.3)
-    out += l.bush(doc, 30, 246, 1.0) + l.bush(doc, 206, 250, 0.9)
-    out += boy(doc, 172, 252, 96, facing='left')
+    """At night, far off across the valley, the clock on the mountain shines like a moon; he
+    sits on a rock and looks at it."""
+    out = l.sky(doc, 'night') + l.stars(STARS) + l.moon(doc, 40, 34, 9)
+    out += circle(150, 96, 54, doc.glow('#fff6c2', 0.45), stroke=False)
+    out += b.mountain_of_time(doc, 150, 176, 170, 150, night=True)
+    out += l.hill(doc, 170, 8, '#24583c', '#173d2c', phase=1.8)
+    out += l.hill(doc, 196, 6, '#2e6b4a', '#1f4d36', phase=0.4)
+    out += l.pine(doc, 200, 214, 0.9, night=True) + l.pine(doc, 176, 206, 0.6, night=True)
+    out += path('M-6,262 L-6,212 C10,200 40,196 70,200 C92,204 104,216 110,262 Z', doc.shade('#8d7b68', '#5e5145'))
+    out += path('M16,210 C30,204 48,203 62,206', 'none', stroke=False,
+                extra=' stroke="#b5a48f" stroke-width="2" stroke-linecap="round" opacity="0.7"')
+    out += boy(doc, 52, 203, 88, pose=poses.SIT_GAZE)
+    out += l.fireflies([(130, 236), (160, 250), (210, 240), (120, 214)])
     return out
 
 
@@ -108,11 +128,18 @@ def ch8_a(doc):
 
 
 def ch8_b(doc):
-    out = l.sky(doc, 'day') + l.cloud(doc, 40, 50, 0.7) + l.cloud(doc, 200, 30, 0.6)
-    out += b.mountain_of_time(doc, 118, 262, 250, 236)
-    out += path('M120,262 C60,240 180,214 110,196 C70,186 150,170 120,160', 'none', stroke=False,
-                extra=' stroke="#e0c48a" stroke-width="7" stroke-linecap="round" opacity="0.9"')
-    out += boy(doc, 84, 250, 84)
+    """Early in the morning, high on the mountain's flank: he climbs the stone steps towards the
+    great clock, the clouds already below him."""
+    out = l.sky(doc, 'morning') + l.sun(doc, 206, 44, 12)
+    out += l.cloud(doc, 196, 96, 0.7)
+    out += b.mountain_of_time(doc, 74, 300, 360, 300)
+    steps = [(226, 258), (212, 246), (198, 234), (184, 222), (170, 210), (156, 198), (142, 186), (128, 174)]
+    for x, y in reversed(steps):
+        out += rect(x - 12, y - 2, 24, 8, doc.shade('#d9c6a5', '#8d7b68'), rx=2)
+    out += path('M160,262 C150,240 170,226 236,214 L236,262 Z', doc.shade('#a08c78', '#5e5145'))
+    out += path('M-6,262 L-6,214 C20,200 50,206 70,220 C90,206 120,214 130,230 C150,226 160,244 156,262 Z',
+                doc.vertical('#ffffff', '#dfe9f5'), extra=' opacity="0.95"')
+    out += boy(doc, 184, 222, 86, facing='left', pose=poses.CLIMB_STEPS)
     return out
 
 

@@ -1,18 +1,19 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Checks that the figure's feet land on the serpent: on a board picture
-(PNG, or JPEG decoded with djpeg), the pixel under every foot point of
+(PNG or JPEG), the pixel under every foot point of
 foot-points.tsv must be the colour of that place's segment, within a tolerance.
 
 Usage: check_path.py BOARD.(png|jpg) [BOARD...]    exit status 1 on any miss."""
 import os
 import sys
 
+from PIL import Image
+
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 
 from common.palette import SEGMENT_COLOURS, rgb  # noqa: E402
-from common.pixels import read_jpeg, read_png  # noqa: E402
 
 TOLERANCE = 28  # per channel; leaves room for JPEG's colour shifts
 
@@ -27,16 +28,16 @@ def foot_points():
 
 
 def check(path):
-    read = read_jpeg if path.lower().endswith((".jpg", ".jpeg")) else read_png
-    picture = read(path)
-    if (picture.width, picture.height) != (1024, 768):
+    with Image.open(path) as opened:
+        picture = opened.convert("RGB")
+    if picture.size != (1024, 768):
         print(f"{path}: {picture.width}x{picture.height}, expected 1024x768")
         return False
     good = True
     for place, forward, backward in foot_points():
         want = rgb(SEGMENT_COLOURS[(place - 1) % len(SEGMENT_COLOURS)])
         for name, (x, y) in (("forward", forward), ("backward", backward)):
-            got = picture.rgb(x, y)
+            got = picture.getpixel((x, y))
             if max(abs(a - b) for a, b in zip(got, want)) > TOLERANCE:
                 print(f"{path}: place {place} {name} foot ({x}, {y}) is #{bytes(got).hex()}, "
                       f"expected about #{bytes(want).hex()}")

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes the twelve hourglass faces of the countdown, hodiny-1.svg ...
 hodiny-12.svg: face 1 has all the sand above, face 12 all of it below, and
-each face between moves an equal share down, with a thin falling stream."""
+each face between moves an equal share down, with a thin falling stream. An
+opaque plate behind the glass keeps the board from showing through it."""
 import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the art folders free of caches
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from common.gradients import linear  # noqa: E402
+from common.gradients import linear, radial  # noqa: E402
 from common.palette import PLUM  # noqa: E402
 
 W, H = 105, 137
@@ -83,7 +84,12 @@ def glass_path():
 GRADIENTS = "\n".join([
     linear("sand", [(0.25, "#f7d57a"), (0.55, "#f2c14e"), (0.8, "#d9a53a")], "    ", x1=0, y1=0, x2=1, y2=0),
     linear("post", [(0, "#e8454f"), (0.45, "#c1121f"), (1, "#8a0c16")], "    ", x1=0, y1=0, x2=1, y2=0),
-    linear("plate", [(0, "#e8454f"), (0.5, "#c1121f"), (1, "#8a0c16")], "    ", x1=0, y1=0, x2=0, y2=1)])
+    linear("plate", [(0, "#e8454f"), (0.5, "#c1121f"), (1, "#8a0c16")], "    ", x1=0, y1=0, x2=0, y2=1),
+    radial("back", [(0, "#5594bf"), (0.6, "#35689a"), (1, "#21456e")], "    ", cx=0.45, cy=0.45, r=0.65)])
+
+# The backing plate between the posts: opaque, so the board never shows through the glass.
+BACK = (16, 12, 73, 113)
+BACK_STARS = [(24, 32, 1.3), (80, 40, 1.1), (27, 92, 1.1), (79, 100, 1.4), (40, 66, 0.9), (66, 72, 0.9)]
 
 
 def face(n):
@@ -109,6 +115,7 @@ def face(n):
         parts.append(f'<circle cx="{CX - 2.5}" cy="{stream_end - 1.5:.2f}" r="0.9" fill="#e0a93a"/>'
                      f'<circle cx="{CX + 2.8}" cy="{stream_end - 3:.2f}" r="0.8" fill="#e0a93a"/>')
     sand = "\n    ".join(parts)
+    stars = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff6c2" opacity="0.8"/>' for x, y, r in BACK_STARS)
     glass = glass_path()
     return f'''<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
@@ -116,6 +123,8 @@ def face(n):
     <clipPath id="inside"><path d="{glass}"/></clipPath>
 {GRADIENTS}
   </defs>
+  <rect x="{BACK[0]}" y="{BACK[1]}" width="{BACK[2]}" height="{BACK[3]}" rx="3" fill="url(#back)" stroke="{PLUM}" stroke-width="2"/>
+  {stars}
   <path d="{glass}" fill="#e8f6ff" fill-opacity="0.6"/>
   <g clip-path="url(#inside)">
     {sand}

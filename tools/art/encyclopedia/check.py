@@ -8,10 +8,11 @@ fault it finds."""
 import os
 import sys
 
+from PIL import Image
+
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 
-from common.pixels import read_jpeg  # noqa: E402
 from generate import MENU_BACK, MENU_SPOTS, PAGE_BACK, PLATES  # noqa: E402
 
 ROOT = '../../..'
@@ -22,14 +23,15 @@ class Picture:
     def __init__(self, path):
         with open(path, 'rb') as f:
             self.jpeg = f.read()
-        self.raster = read_jpeg(path)
-        self.width, self.height = self.raster.width, self.raster.height
+        with Image.open(path) as picture:
+            self.raster = picture.convert('RGB')
+        self.width, self.height = self.raster.size
 
     def progressive(self):
         return b'\xff\xc2' in self.jpeg[:4096]
 
     def at(self, x, y):
-        return self.raster.rgb(x, y)
+        return self.raster.getpixel((x, y))
 
 
 def luma(c):

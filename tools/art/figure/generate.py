@@ -12,7 +12,7 @@ from common.svgdoc import GradientDoc  # noqa: E402
 
 WIDTH, HEIGHT = 67, 200
 FEET_X, FEET_Y = 33, 196   # the tables' foot point in the figure's frame
-TALL = 190                 # soles to the top of the hair
+TALL = 190                 # soles to the top of the hair, standing straight
 
 
 def figure(facing):
