@@ -43,6 +43,7 @@ lagunov_add_e2e_tests(test_encyclopedia
   MissingTopicPage.test_missing_page_shows_error_box_with_its_path_and_program_goes_on)
 lagunov_add_e2e_tests(test_command_line
   WithoutADisplay
+  ScaleFactor
   DesktopIdentity
   MutedStartHeard)
 lagunov_add_e2e_tests(test_hostile_sounds
@@ -57,7 +58,11 @@ lagunov_add_e2e_tests(test_music_loop
 lagunov_add_e2e_tests(test_screens
   SmallLaptop.test_window_fits_the_usable_area_and_a_journey_a_topic_and_the_credits_play
   HighDensity.test_menu_buttons_are_on_screen_and_work
-  FullScreen.test_starts_filling_the_screen_and_f11_gives_the_window_and_back)
+  FullScreen.test_starts_filling_the_screen_and_f11_gives_the_window_and_back
+  FullScreenFirstAtOneAndAHalf.test_f11_gives_the_place_of_a_first_start_in_every_run
+  FullScreenFirstOnANetbook.test_f11_gives_the_place_of_a_first_start_in_every_run
+  FullScreenFirstAtTwiceOn4k.test_f11_gives_the_place_of_a_first_start_in_every_run
+  LargeScaleFactor.test_the_window_fits_the_usable_area_at_every_factor)
 lagunov_add_e2e_tests(test_install
   InstalledLayout
   StagedInstall
