@@ -68,7 +68,10 @@ lagunov_add_e2e_tests(test_install
   StagedInstall
   InstalledLauncher)
 lagunov_add_e2e_tests(test_package
-  DebianPackage)
+  DebianPackage
+  WithoutSdl
+  WithoutSdlAtAll
+  WhatARunKeeps)
 
 # The program as a screen reader sees it, through AT-SPI: with the system's Python, which has
 # pyatspi, on a session bus of the test's own.
