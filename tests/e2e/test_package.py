@@ -138,6 +138,21 @@ class DebianPackage(unittest.TestCase):
             return f.read()
 
 
+class PackageCommand(unittest.TestCase):
+    def test_make_package_on_a_new_tree_builds_the_game_alone(self):
+        fresh = tempfile.mkdtemp(prefix="lagunov-package-tree-")
+        self.addCleanup(shutil.rmtree, fresh, True)
+        source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+        # What make would run, without running it: a real run from a clean clone takes minutes.
+        commands = subprocess.run(["make", "-n", "-C", source, "package", f"BUILD={fresh}/build"], check=True,
+                                  capture_output=True, text=True).stdout.splitlines()
+        installs = [line for line in commands if "install-deps.sh" in line]
+        builds = [line for line in commands if "cmake --build" in line]
+        self.assertEqual([line.split("install-deps.sh", 1)[1].split() for line in installs], [["build"]])
+        self.assertTrue(builds and all(line.split()[-2:] == ["--target", "lagunov"] for line in builds), builds)
+        self.assertTrue(any("-DLAGUNOV_TESTS=OFF" in line for line in commands), commands)
+
+
 def library_path(soname):
     """Where the dynamic loader finds a library, its links followed."""
     out = subprocess.run(["ldconfig", "-p"], check=True, capture_output=True, text=True).stdout

@@ -67,8 +67,12 @@ lagunov_add_e2e_tests(test_install
   InstalledLayout
   StagedInstall
   InstalledLauncher)
+lagunov_add_e2e_tests(test_readme
+  PackageTable
+  Options)
 lagunov_add_e2e_tests(test_package
   DebianPackage
+  PackageCommand
   WithoutSdl
   WithoutSdlAtAll
   WhatARunKeeps)
