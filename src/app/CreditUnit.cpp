@@ -6,6 +6,7 @@
 #include "toolkit/FramePlacement.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
+#include "toolkit/TakesInput.h"
 #include "toolkit/TaskbarHint.h"
 #include "toolkit/X11Window.h"
 
@@ -90,7 +91,11 @@ TCreditForm::TCreditForm()
     Button1->setGeometry(208, 424, 75, 25);
     Button1->setFont(tk::PlainFont(11));
     Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, [this] { tk::Application().Guard([this] { Button1Click(); }); });
+    // A screen reader presses by the rules of a click, so not while a message box is open.
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (tk::TakesInput(*Button1))
+            tk::Application().Guard([this] { Button1Click(); });
+    });
     MainForm->installEventFilter(this);
 }
 

@@ -20,6 +20,7 @@ list(APPEND LAGUNOV_SOURCES
   src/toolkit/QtDispatcher.cpp
   src/toolkit/Stage.cpp
   src/toolkit/Style.cpp
+  src/toolkit/TakesInput.cpp
   src/toolkit/TaskbarHint.cpp
   src/toolkit/X11Window.cpp
   src/toolkit/SystemError.cpp

@@ -78,12 +78,16 @@ lagunov_add_e2e_tests(test_package
   WhatARunKeeps)
 
 # The program as a screen reader sees it, through AT-SPI: with the system's Python, which has
-# pyatspi, on a session bus of the test's own.
+# pyatspi, on a session bus of the test's own, and a runtime folder of its own, where the bus
+# starts the accessibility bus's socket: two such tests at once would share it otherwise.
 find_program(LAGUNOV_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 find_program(LAGUNOV_DBUS_RUN_SESSION dbus-run-session)
-add_test(NAME e2e.accessibility.ScreenReader
-  COMMAND ${LAGUNOV_DBUS_RUN_SESSION} -- ${LAGUNOV_SYSTEM_PYTHON} -m unittest test_accessibility.ScreenReader
-  WORKING_DIRECTORY ${e2eDir})
-set_tests_properties(e2e.accessibility.ScreenReader PROPERTIES
-  ENVIRONMENT "${e2eEnvironment};QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1;PYTHONWARNINGS=ignore::DeprecationWarning"
-  TIMEOUT 150 LABELS e2e)
+foreach(case ScreenReader ScreenReaderAndAnErrorBox)
+  add_test(NAME e2e.accessibility.${case}
+    COMMAND sh -c "runtime=$(mktemp -d) && XDG_RUNTIME_DIR=$runtime \"$0\" -- \"$1\" -m unittest \"$2\"; status=$?; rm -rf \"$runtime\"; exit $status"
+      ${LAGUNOV_DBUS_RUN_SESSION} ${LAGUNOV_SYSTEM_PYTHON} test_accessibility.${case}
+    WORKING_DIRECTORY ${e2eDir})
+  set_tests_properties(e2e.accessibility.${case} PROPERTIES
+    ENVIRONMENT "${e2eEnvironment};QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1;PYTHONWARNINGS=ignore::DeprecationWarning"
+    TIMEOUT 150 LABELS e2e)
+endforeach()
