@@ -40,7 +40,10 @@ void TFramePlacement::Place(Rule newRule)
     requests = 0;
     since.start();
     PlaceNow();
-    if (window.isVisible())
+    // With no window manager to tell the frame, the guess is all there is.
+    if (!x11::WindowManagerAnnouncesFrames())
+        Stop();
+    else if (window.isVisible())
         poll.start();
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -33,14 +34,31 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+bool WindowManagerAnnouncesFrames()
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return false;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, screen->root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024);
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const xcb_atom_t* end = atoms + xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, end, Atom(connection, "_NET_FRAME_EXTENTS")) != end;
+}
+
 std::optional<QMargins> FrameExtents(const QWidget& window)
 {
     xcb_connection_t* connection = Connection();
     if (!connection || !window.testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, id, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
+    // The program has one connection for its whole run.
+    static const xcb_atom_t extentsAtom = Atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, id, extentsAtom, XCB_ATOM_CARDINAL, 0, 4);
     const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return std::nullopt;

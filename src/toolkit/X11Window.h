@@ -18,6 +18,9 @@ namespace tk::x11 {
 xcb_connection_t* Connection();
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name);
 
+// Whether a window manager runs that announces the frames it puts around windows.
+bool WindowManagerAnnouncesFrames();
+
 // The frame the window manager has put around the window (_NET_FRAME_EXTENTS), in device
 // pixels; none before it has framed the window, or when it announces no frame.
 std::optional<QMargins> FrameExtents(const QWidget& window);

@@ -75,6 +75,12 @@ class AboutDialogUnderAWindowManager(LagunovTestCase):
         flags, functions = (int(value, 16) for value in self.x.property("_MOTIF_WM_HINTS", dialog).split(", ")[:2])
         self.assertTrue(flags & 1 and not functions & (1 | 8), f"functions {functions:#x}")
 
+    def activate_main_window(self, dialog):
+        """Activates the disabled main window as a taskbar would; the dialog takes it back."""
+        self.x.xdotool("windowactivate", self.program.window, check=False)
+        poll(lambda: self.x.property("_NET_ACTIVE_WINDOW") == f"window id # {dialog:#x}", 5,
+             what="the dialog to be active again")
+
     def stacked_above_the_main_window(self, dialog):
         order = self.x.property("_NET_CLIENT_LIST_STACKING") or ""
         ids = [int(word.rstrip(","), 16) for word in order.split("#")[-1].split()]
@@ -85,8 +91,7 @@ class AboutDialogUnderAWindowManager(LagunovTestCase):
             with self.subTest(showing=showing):
                 dialog = self.open_dialog()
                 self.click(screens.MENU_JOURNEY)
-                self.x.xdotool("windowactivate", "--sync", self.program.window, check=False)
-                poll(lambda: self.x.property("_NET_ACTIVE_WINDOW") is not None, 5, what="an active window")
+                self.activate_main_window(dialog)
                 self.assertTrue(self.stacked_above_the_main_window(dialog),
                                 f"stacking order {self.x.property('_NET_CLIENT_LIST_STACKING')}")
                 self.assert_owned_by_the_main_window(dialog)
@@ -140,9 +145,7 @@ class AboutDialogUnderAWindowManager(LagunovTestCase):
 
         # Alt+F4 goes to the active window, which the dialog is again once the main window is
         # clicked: it closes the dialog alone, and the main window takes input again.
-        self.x.xdotool("windowactivate", "--sync", self.program.window, check=False)
-        poll(lambda: self.x.property("_NET_ACTIVE_WINDOW") == f"window id # {dialog:#x}", 5,
-             what="the dialog to be active again")
+        self.activate_main_window(dialog)
         self.x.key("alt+F4")
         self.wait_no_window("O nás")
         self.assert_still_running(0.5)
