@@ -86,6 +86,14 @@ class ScreenReaderCase(LagunovTestCase):
     def buttons_named(self, name):
         return [node for role, n, node in self.showing() if role == pyatspi.ROLE_PUSH_BUTTON and n == name]
 
+    def enter_game(self):
+        """From the main menu to the first chapter of a journey, by presses."""
+        self.wait_buttons(["Tvé putování", "Encyklopedie"])
+        self.press("Tvé putování")
+        self.wait_buttons(["Start", "Zpět"])
+        self.press("Start")
+        self.wait_buttons(ANSWERS + ["Konec hry"])
+
     def assert_buttons_stay(self, names, seconds):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
@@ -116,11 +124,7 @@ class ScreenReader(ScreenReaderCase):
         self.wait_buttons(["Zpět"])
 
     def test_a_new_chapter_title_is_announced_without_being_asked(self):
-        self.wait_buttons(["Tvé putování", "Encyklopedie"])
-        self.press("Tvé putování")
-        self.wait_buttons(["Start", "Zpět"])
-        self.press("Start")
-        self.wait_buttons(ANSWERS + ["Konec hry"])
+        self.enter_game()
         first = next(text for text in self.texts() if "kapitola" in text)
 
         announced = []
@@ -142,11 +146,7 @@ class ScreenReader(ScreenReaderCase):
             pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-name")
 
     def test_buttons_kept_from_a_hidden_screen_take_no_press(self):
-        self.wait_buttons(["Tvé putování", "Encyklopedie"])
-        self.press("Tvé putování")
-        self.wait_buttons(["Start", "Zpět"])
-        self.press("Start")
-        self.wait_buttons(ANSWERS + ["Konec hry"])
+        self.enter_game()
         kept = {name: self.buttons_named(name)[0] for name in ANSWERS}
         self.press("Konec hry")
         self.wait_buttons(["Tvé putování", "Encyklopedie"])
@@ -188,11 +188,7 @@ class ScreenReaderAndAnErrorBox(ScreenReaderCase):
         return titles[0] if titles else None
 
     def test_the_press_that_opens_a_box_is_answered_at_once_and_none_is_taken_while_it_is_open(self):
-        self.wait_buttons(["Tvé putování", "Encyklopedie"])
-        self.press("Tvé putování")
-        self.wait_buttons(["Start", "Zpět"])
-        self.press("Start")
-        self.wait_buttons(ANSWERS + ["Konec hry"])
+        self.enter_game()
         answers = {name: self.buttons_named(name)[0] for name in ANSWERS}
         first = poll(self.chapter, 10, what="the first chapter's title")
         right = ANSWERS[screens.CORRECT_ANSWERS[0] - 1]

@@ -184,9 +184,7 @@ class WithoutSdl(LagunovTestCase):
         self.click(screens.MENU_JOURNEY)
         self.wait_for(self.looks.start())
         self.click(screens.START_START)
-        for chapter in range(1, 4):
-            self.wait_for(self.looks.game(chapter))
-            self.click(screens.GAME_ANSWERS[screens.CORRECT_ANSWERS[chapter - 1] - 1])
+        self.answer_right(3)
         self.wait_for(self.looks.game(4))
         self.x.key("alt+h", "h")
         self.x.key("alt+h", "k")
