@@ -80,7 +80,9 @@ QPoint TFramePlacement::ClientPosition() const
 
 QRect TFramePlacement::FrameGeometry() const
 {
-    return QRect(ClientPosition(), window.size()).marginsAdded(Frame());
+    const QRect client(ClientPosition(), window.size());
+    // Fullscreen, the window manager takes the frame away.
+    return window.isFullScreen() ? client : client.marginsAdded(Frame());
 }
 
 void TFramePlacement::PlaceNow()
