@@ -103,9 +103,12 @@ class AboutDialogUnderAWindowManager(LagunovTestCase):
         return x - left, y - top, width + left + right, height + top + bottom
 
     def test_title_is_exactly_o_nas_and_the_frame_is_centred_over_the_main_window(self):
-        dialog = self.open_dialog()
-        for name in ("WM_NAME", "_NET_WM_NAME"):
-            self.assertEqual(self.x.property(name, dialog), '"O nás"', name)
+        for showing in ("first", "second"):
+            dialog = self.open_dialog()
+            for name in ("WM_NAME", "_NET_WM_NAME"):
+                self.assertEqual(self.x.property(name, dialog), '"O nás"', f"{name} at the {showing} showing")
+            if showing == "first":
+                self.click_ok(dialog)
         # Both frames counted, as the window manager draws them.
         poll(lambda: self.x.frame_extents(dialog) != (0, 0, 0, 0), 5, what="the dialog's frame")
         main, own = self.frame(self.program.window), self.frame(dialog)
