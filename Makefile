@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 120
 
-.PHONY: all deps build run test assets contact-sheet screenshots bench fuzz soak package clean
+.PHONY: all deps build game run test assets contact-sheet screenshots bench fuzz soak package clean
 
 all: build
 
@@ -17,12 +17,15 @@ build: deps
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Only what the game needs: the build packages and the lagunov target. A new tree is set up
-# without the tests; one that has them keeps them, unbuilt. Options go in ARGS, e.g. ARGS=--mute.
-run:
+# without the tests; one that has them keeps them, unbuilt.
+game:
 	@bash tools/install-deps.sh build
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DLAGUNOV_TESTS=OFF -DLAGUNOV_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target lagunov
+
+# Options go in ARGS, e.g. ARGS=--mute.
+run: game
 	cd assets && ../$(BUILD)/lagunov $(ARGS)
 
 test: build
@@ -51,8 +54,8 @@ contact-sheet:
 screenshots: build
 	bash tools/screenshots.sh $(BUILD)
 
-# The Debian package, written to $(BUILD)/lagunov_VERSION-RELEASE_ARCH.deb.
-package: build
+# The Debian package, written to $(BUILD)/lagunov_VERSION-RELEASE_ARCH.deb, from the game alone.
+package: game
 	cd $(BUILD) && cpack -G DEB
 
 # The program against its floor program: start-up, chapter change, end screen, idle, memory;

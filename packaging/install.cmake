@@ -28,6 +28,8 @@ foreach(size 16 24 32 48 64 128 256)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME ${LAGUNOV_APP_ID}.png)
 endforeach()
+install(FILES tools/art/icon/icon-256.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  RENAME ${LAGUNOV_APP_ID}.svg)
 install(FILES ${packagingOut}/lagunov.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${packagingOut}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME changelog.Debian.gz)
@@ -47,7 +49,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "and more.\n"
   "\n"
   "Music and sounds can be switched off from the menu or with --mute. The\n"
-  "game needs no network and writes nothing.")
+  "game needs no network and keeps nothing of its own: no settings and no\n"
+  "scores. The sound system may keep its own files, as for any program.")
 string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://lagunov.cz/)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
@@ -58,5 +61,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # Every library the program links (the package test checks this against the binary), the
 # X platform plugin Qt loads at run time, and the fonts the screens letter with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins, libsdl2-mixer-2.0-0 (>= 2.6), libsdl2-2.0-0 (>= 2.0.12), libxcb1 (>= 1.15), libjpeg62-turbo (>= 1:2.1), libpng16-16 (>= 1.6), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libc6 (>= 2.34), fonts-lato, fonts-liberation2")
+  "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins, libxcb1 (>= 1.15), libjpeg62-turbo (>= 1:2.1), libpng16-16 (>= 1.6), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libc6 (>= 2.34), fonts-lato, fonts-liberation2")
+# SDL2 and SDL2_mixer are loaded at run time; without them the game plays silently, as the
+# package test shows, so apt installs them by default but the game does not need them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-mixer-2.0-0 (>= 2.6), libsdl2-2.0-0 (>= 2.0.12)")
 include(CPack)

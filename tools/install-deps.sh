@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, and only those that are missing.
-# Usage: tools/install-deps.sh [build|test|assets|bench|fuzz]...  (default: build test)
+# Usage: tools/install-deps.sh [--list] [build|test|assets|bench|fuzz]...  (default: build test)
+# --list prints the sets' packages, one a line, and installs nothing.
 set -euo pipefail
+
+list=
+if [ "${1:-}" = --list ]; then
+  list=1
+  shift
+fi
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-mixer-dev
        libjpeg62-turbo-dev libpng-dev zlib1g-dev fonts-lato fonts-liberation2 libxcb1-dev
@@ -14,8 +21,9 @@ assets=(librsvg2-bin libjpeg-turbo-progs sox libsox-fmt-mp3 lame imagemagick pyt
         googletest libgtest-dev festival festvox-czech-dita vorbis-tools)
 bench=(libbenchmark-dev x11-utils xvfb xdotool libx11-dev python3)
 fuzz=(clang libclang-rt-dev)
-# A window manager, a session bus and AT-SPI for the real-window tests that need them.
-test+=(openbox dbus-daemon python3-pyatspi at-spi2-core)
+# A window manager, a session bus and AT-SPI for the real-window tests that need them, and
+# mount for the one that hides the sound libraries from the game.
+test+=(openbox dbus-daemon python3-pyatspi at-spi2-core mount)
 
 sets=("$@")
 [ ${#sets[@]} -eq 0 ] && sets=(build test)
@@ -30,6 +38,11 @@ for s in "${sets[@]}"; do
     *) echo "install-deps: unknown set $s" >&2; exit 2 ;;
   esac
 done
+
+if [ -n "$list" ]; then
+  printf '%s\n' "${wanted[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${wanted[@]}"; do

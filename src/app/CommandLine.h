@@ -20,4 +20,14 @@ struct CommandLine {
 };
 
 // arguments[0] is the program's name, as in argv. Needs no display and no QCoreApplication.
+// A word after a single dash (-mute) is refused as written, with the double-dash option it
+// resembles.
 CommandLine ReadCommandLine(const QStringList& arguments);
+
+// The text with every control and formatting character written out as an escape (\x1b,
+// \u{202e}; a backslash as \\), so a terminal shows an argument instead of obeying it.
+QString ShownSafely(const QString& text);
+
+// The one line that refuses a QT_SCALE_FACTOR that is set but not a positive number, or an
+// empty string for one Qt can use (or none).
+QString ScaleFactorRefusal(const QByteArray& value);

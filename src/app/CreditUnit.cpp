@@ -3,9 +3,12 @@
 #include "app/MainUnit.h"
 #include "toolkit/Application.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/FramePlacement.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
+#include "toolkit/TakesInput.h"
 #include "toolkit/TaskbarHint.h"
+#include "toolkit/X11Window.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -70,6 +73,8 @@ TCreditForm::TCreditForm()
     // manager keeps it above the main window it belongs to.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFixedSize(ClientWidth, ClientHeight);
+    // Framed like the main window, by the same window manager, until it tells otherwise.
+    placement = new tk::TFramePlacement(*this, [] { return MainForm->Frame(); });
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, tk::clBtnFace);
@@ -86,7 +91,23 @@ TCreditForm::TCreditForm()
     Button1->setGeometry(208, 424, 75, 25);
     Button1->setFont(tk::PlainFont(11));
     Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, [this] { tk::Application().Guard([this] { Button1Click(); }); });
+    // A screen reader presses by the rules of a click, so not while a message box is open.
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (tk::TakesInput(*Button1))
+            tk::Application().Guard([this] { Button1Click(); });
+    });
+    MainForm->installEventFilter(this);
+}
+
+bool TCreditForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on the disabled main window still makes it the active one, which would leave
+    // Enter with nobody to press Ok.
+    if (watched == MainForm && event->type() == QEvent::WindowActivate && isVisible() && !MainForm->isEnabled()) {
+        activateWindow();
+        Button1->setFocus();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TCreditForm::SetVisible(bool visible)
@@ -97,13 +118,18 @@ void TCreditForm::SetVisible(bool visible)
     }
     if (!placed) {
         placed = true;
-        const QRect main = MainForm->frameGeometry();
-        const QSize outer = frameGeometry().size().expandedTo(size());
-        move(std::max(0, main.x() + (main.width() - outer.width()) / 2),
-             std::max(0, main.y() + (main.height() - outer.height()) / 2));
+        // Both frames counted: the dialog's frame is centred over the main window's.
+        placement->Place([this](QMargins frame) {
+            const QRect main = MainForm->FrameGeometry();
+            const QSize outer = size().grownBy(frame);
+            return QPoint(std::max(0, main.x() + (main.width() - outer.width()) / 2),
+                          std::max(0, main.y() + (main.height() - outer.height()) / 2));
+        });
         winId();
         if (windowHandle() && MainForm->windowHandle())
             windowHandle()->setTransientParent(MainForm->windowHandle());
+        // Qt would add the application's name to the title the window manager shows.
+        tk::x11::SetTextProperty(*this, "_NET_WM_NAME", windowTitle());
     }
     // Hiding withdraws the window and the window manager forgets its state: set it each time.
     tk::KeepOffTaskbar(*this);

@@ -6,6 +6,7 @@
 
 class QPushButton;
 namespace tk {
+class TFramePlacement;
 class TLabel;
 } // namespace tk
 
@@ -26,8 +27,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    tk::TFramePlacement* placement;
     bool placed = false;
 };
 

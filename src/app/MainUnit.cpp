@@ -6,6 +6,7 @@
 #include "audio/MediaPlayer.h"
 #include "pictures/BuiltinPictures.h"
 #include "toolkit/Form.h"
+#include "toolkit/FramePlacement.h"
 #include "toolkit/MenuItem.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Stage.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr int ClientWidth = 1016;
 constexpr int ClientHeight = 714;
+// A scene smaller than this is no use; the window is then too large for the screen.
+constexpr double SmallestScale = 0.01;
 const char* const MusicFile = "sound/Korvo_-_Flowers_for_the_Loved.mp3";
 
 QIcon ApplicationIcon()
@@ -49,6 +52,7 @@ TMainForm::TMainForm(Services& services, const StartOptions& options)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
 
+    placement = new tk::TFramePlacement(*this, [this] { return GuessedFrame(); });
     Stage = new tk::TStage(this, QSize(ClientWidth, ClientHeight));
     Panel = new tk::TPanel(Stage);
     Stage->SetScene(Panel);
@@ -87,16 +91,21 @@ void TMainForm::FormCreate()
     MediaPlayer1->Play();
 }
 
-QMargins TMainForm::FrameMargins() const
+QMargins TMainForm::GuessedFrame() const
 {
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    if (frame != client)
-        return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                        frame.bottom() - client.bottom());
     // Not framed yet, or no window manager to frame it: a title bar and thin borders.
     const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     return QMargins(1, title, 1, 1);
+}
+
+QMargins TMainForm::Frame() const
+{
+    return placement->Frame();
+}
+
+QRect TMainForm::FrameGeometry() const
+{
+    return placement->FrameGeometry();
 }
 
 void TMainForm::ShowWindowIcon()
@@ -106,21 +115,42 @@ void TMainForm::ShowWindowIcon()
 
 void TMainForm::PlaceOnDesktop()
 {
+    placement->Place([this](QMargins frame) { return CentredOnDesktop(frame); });
+}
+
+QPoint TMainForm::CentredOnDesktop(QMargins frame)
+{
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return;
+        return pos();
     const QRect area = screen->availableGeometry();
-    const QMargins frame = FrameMargins();
+    SetWindowScale(std::clamp(FittingScale(frame), SmallestScale, 1.0));
+    adjustSize();
+    const QSize outer = size().grownBy(frame);
+    return QPoint(std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
+                  std::max(area.y(), area.y() + (area.height() - outer.height()) / 2));
+}
+
+double TMainForm::FittingScale(QMargins frame) const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1.0;
+    const QRect area = screen->availableGeometry();
     const int menu = menuBar()->sizeHint().height();
     const double across = double(area.width() - frame.left() - frame.right()) / ClientWidth;
     const double down = double(area.height() - frame.top() - frame.bottom() - menu) / ClientHeight;
-    SetWindowScale(std::clamp(std::min(across, down), 0.1, 1.0));
-    adjustSize();
-    const QSize outer = size().grownBy(frame);
-    placedFor = frame;
-    ++placements;
-    move(std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
-         std::max(area.y(), area.y() + (area.height() - outer.height()) / 2));
+    return std::min(across, down);
+}
+
+bool TMainForm::FitsOnDesktop() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return true;
+    const QMargins frame = Frame();
+    const int bar = menuBar()->minimumSizeHint().width() + frame.left() + frame.right();
+    return FittingScale(frame) >= SmallestScale && bar <= screen->availableGeometry().width();
 }
 
 void TMainForm::SetWindowScale(double scale)
@@ -136,8 +166,9 @@ void TMainForm::SetFullScreen(bool on)
     if (on == isFullScreen() && isVisible())
         return;
     if (on) {
-        // Where the window was, by its client area: the frame is gone while in fullscreen.
-        normalGeometry = isVisible() ? geometry() : QRect();
+        // Where the window's frame was: it is gone while in fullscreen.
+        placement->Stop();
+        normalFrame = isVisible() ? std::optional(placement->FrameGeometry().topLeft()) : std::nullopt;
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         Stage->setMinimumSize(0, 0);
         Stage->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -149,18 +180,10 @@ void TMainForm::SetFullScreen(bool on)
     showNormal();
     SetWindowScale(windowScale);
     adjustSize();
-    if (normalGeometry.isValid())
-        setGeometry(normalGeometry);
+    // Never shown in a window, it is placed as at a first start.
+    if (normalFrame)
+        placement->Place([at = *normalFrame](QMargins) { return at; });
     else
-        PlaceOnDesktop();
-}
-
-void TMainForm::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    // Placed before the window manager framed the window: once its frame is known, place the
-    // window again for that frame.
-    if (placements < 4 && !isFullScreen() && frameGeometry() != geometry() && FrameMargins() != placedFor)
         PlaceOnDesktop();
 }
 

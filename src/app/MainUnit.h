@@ -4,12 +4,14 @@
 #include <QMargins>
 
 #include <memory>
+#include <optional>
 
 struct Services;
 struct StartOptions;
 class TMediaPlayer;
 namespace tk {
 class TForm;
+class TFramePlacement;
 class TMenuItem;
 class TPanel;
 class TStage;
@@ -26,9 +28,16 @@ public:
 
     void FormCreate();
 
-    // Centres the window in the primary screen's usable area (panels excluded), never above or
-    // left of it. The window is the largest one up to the scene's own size that fits there.
+    // Centres the window, its frame counted, in the primary screen's usable area (panels
+    // excluded), never above or left of it. The window is the largest one up to the scene's
+    // own size that fits there.
     void PlaceOnDesktop();
+    // Whether the window fits the usable area with the scene drawn at any size at all.
+    bool FitsOnDesktop() const;
+    // The window manager's frame around the window, or a guess until it is framed; and where
+    // the frame stands on the screen.
+    QMargins Frame() const;
+    QRect FrameGeometry() const;
     // Gives the window its icon in every size; called once the first frame is up, as decoding
     // the seven pictures would only delay it.
     void ShowWindowIcon();
@@ -57,17 +66,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     bool startMuted;
-    QMargins FrameMargins() const;
+    QMargins GuessedFrame() const;
+    QPoint CentredOnDesktop(QMargins frame);
+    double FittingScale(QMargins frame) const;
 
+    tk::TFramePlacement* placement;
     double windowScale = 1.0;
-    QRect normalGeometry;
-    // The frame the window was placed for; the window manager's real one may differ.
-    QMargins placedFor;
-    int placements = 0;
+    // Where the frame stood before fullscreen; none when the window was never shown in one.
+    std::optional<QPoint> normalFrame;
 };
 
 extern TMainForm* MainForm;

@@ -82,3 +82,8 @@ void Program::ShowMainWindow()
     else
         mainForm->show();
 }
+
+bool Program::FitsOnDesktop() const
+{
+    return mainForm->FitsOnDesktop();
+}

@@ -27,6 +27,8 @@ public:
     // Shows the main window, centred on the desktop or filling the screen as the options say,
     // with the menu screen in it.
     void ShowMainWindow();
+    // Whether the main window can fit the screen's usable area at all.
+    bool FitsOnDesktop() const;
 
 private:
     std::unique_ptr<TMainForm> mainForm;

@@ -12,6 +12,7 @@
 #include "toolkit/QtDispatcher.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -37,6 +38,11 @@ int main(int argc, char** argv)
         std::fputs(qPrintable(commandLine.message + (commandLine.message.endsWith('\n') ? "" : "\n")), out);
         return commandLine.ExitStatus();
     }
+    // Qt would take any number, and a factor of 0, -1 or nan leaves a window nobody sees.
+    if (const QString refusal = ScaleFactorRefusal(qgetenv("QT_SCALE_FACTOR")); !refusal.isEmpty()) {
+        std::fputs(qPrintable(refusal + '\n'), stderr);
+        return 2;
+    }
 
     SetApplicationIdentity();
     const std::unique_ptr<QApplication> qtApplication = OpenDisplay(argc, argv);
@@ -51,6 +57,13 @@ int main(int argc, char** argv)
     Services services{clock, dispatcher, audio};
 
     Program program(services, commandLine.options);
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") && !program.FitsOnDesktop()) {
+        const QSize area = QGuiApplication::primaryScreen()->availableSize();
+        std::fprintf(stderr, "lagunov: QT_SCALE_FACTOR=%s leaves %d x %d pixels of the screen, too few for the game's "
+                             "window; give a smaller one\n",
+                     qPrintable(ShownSafely(qEnvironmentVariable("QT_SCALE_FACTOR"))), area.width(), area.height());
+        return 2;
+    }
     program.ShowMainWindow();
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include "toolkit/Image.h"
 #include "toolkit/KeyPress.h"
 #include "toolkit/Label.h"
+#include "toolkit/TakesInput.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -28,10 +29,19 @@ public:
         return image.OnClick ? QStringList{pressAction()} : QStringList{};
     }
 
+    // Answered at once, and pressed as the next event by the rules of a click: a screen
+    // reader waits for the answer, and a handler may open a box that waits for the user.
     void doAction(const QString& action) override
     {
-        if (action == pressAction() && image.window()->isEnabled())
-            Press(image);
+        if (action != pressAction())
+            return;
+        QMetaObject::invokeMethod(
+            &image,
+            [&image = image] {
+                if (TakesClick(image))
+                    Press(image);
+            },
+            Qt::QueuedConnection);
     }
 
 private:

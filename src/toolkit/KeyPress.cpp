@@ -1,9 +1,9 @@
 #include "toolkit/KeyPress.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/Form.h"
 #include "toolkit/FrontScreen.h"
 #include "toolkit/Image.h"
+#include "toolkit/TakesInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -41,8 +41,7 @@ public:
         if (!window->isEnabled())
             return false;
         for (KeyBinding* binding : window->findChildren<KeyBinding*>()) {
-            const TForm* screen = ScreenOf(binding->button);
-            if (binding->key == Normalised(key) && screen && IsInFront(*screen) && binding->button.isVisible()) {
+            if (binding->key == Normalised(key) && ScreenOf(binding->button) && TakesClick(binding->button)) {
                 Press(binding->button);
                 return true;
             }

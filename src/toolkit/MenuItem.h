@@ -6,11 +6,13 @@
 
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace tk {
 
 // A menu command whose check mark only its handler changes: Qt's own toggling on a click is
-// undone before the handler runs.
+// undone before the handler runs. The handler runs as the next event, and only while the
+// window the menu belongs to takes input.
 class TMenuItem : public QObject {
     Q_OBJECT
 public:
@@ -25,8 +27,10 @@ public:
 
 private:
     void Connect();
+    QWidget& Window() const;
 
     QAction* action;
+    QWidget* parentWidget;
     bool checked = false;
 };
 

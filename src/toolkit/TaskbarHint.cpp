@@ -1,37 +1,20 @@
 #include "toolkit/TaskbarHint.h"
 
-#include <QGuiApplication>
-#include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
+#include "toolkit/X11Window.h"
 
-#include <xcb/xcb.h>
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace tk {
 
-namespace {
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
-} // namespace
-
 void KeepOffTaskbar(QWidget& window)
 {
-    // The offscreen platform answers as X11 too, with no connection.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    using x11::Atom;
+    xcb_connection_t* connection = x11::Connection();
     if (!connection || window.isVisible())
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());

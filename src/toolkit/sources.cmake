@@ -8,6 +8,7 @@ list(APPEND LAGUNOV_SOURCES
   src/toolkit/Align.cpp
   src/toolkit/Control.cpp
   src/toolkit/Form.cpp
+  src/toolkit/FramePlacement.cpp
   src/toolkit/FrontScreen.cpp
   src/toolkit/Fonts.cpp
   src/toolkit/KeyPress.cpp
@@ -19,6 +20,8 @@ list(APPEND LAGUNOV_SOURCES
   src/toolkit/QtDispatcher.cpp
   src/toolkit/Stage.cpp
   src/toolkit/Style.cpp
+  src/toolkit/TakesInput.cpp
   src/toolkit/TaskbarHint.cpp
+  src/toolkit/X11Window.cpp
   src/toolkit/SystemError.cpp
 )

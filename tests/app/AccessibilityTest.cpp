@@ -8,8 +8,13 @@
 #include "journey/GameUnit.h"
 #include "journey/StartGameUnit.h"
 #include "toolkit/Label.h"
+#include "toolkit/MenuItem.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -20,6 +25,14 @@ class Accessibility : public ProgramFixture {
 protected:
     static QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
     static std::string Name(QObject* object) { return Of(object)->text(QAccessible::Name).toStdString(); }
+
+    // A screen reader's press: answered at once, done as the next event.
+    void Press(tk::TImage* button)
+    {
+        Of(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::sendPostedEvents();
+        dispatcher.RunPending();
+    }
 };
 
 TEST_F(Accessibility, EveryClickablePictureIsAButtonNamedForWhatItDoes)
@@ -78,6 +91,8 @@ TEST_F(Accessibility, EveryTextIsALabelWithItsText)
 TEST_F(Accessibility, PressingAButtonDoesWhatItsClickDoesAndCoveredScreensHaveNothingToRead)
 {
     Of(MenuForm->Image1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(TopScreen(), MenuForm) << "pressed before the answer";
+    QCoreApplication::sendPostedEvents();
     dispatcher.RunPending();
     EXPECT_EQ(TopScreen(), StartGameForm);
     EXPECT_TRUE(Of(MenuForm)->state().invisible);
@@ -86,9 +101,61 @@ TEST_F(Accessibility, PressingAButtonDoesWhatItsClickDoesAndCoveredScreensHaveNo
     EXPECT_GT(Of(StartGameForm)->childCount(), 0);
 
     Trigger(MainForm->Ons1);
-    Of(StartGameForm->Image2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    dispatcher.RunPending();
+    Press(StartGameForm->Image2);
     EXPECT_EQ(TopScreen(), StartGameForm) << "pressed while the main window is disabled";
+}
+
+// Kept from an earlier visit, a button of a screen that is hidden or covered takes no press.
+TEST_F(Accessibility, OnlyTheButtonsOfTheScreenInFrontTakeAPress)
+{
+    EnterGame();
+    tk::TImage* const answers[] = {GameForm->ImageA, GameForm->ImageB, GameForm->ImageC};
+    Click(GameForm->Image1);
+    Click(MenuForm->Image2);
+    ASSERT_EQ(TopScreen(), EncyMenuForm);
+    for (int i = 0; i < 10; ++i)
+        Press(answers[CorrectAnswers[i] - 1]);
+    Press(MenuForm->Image1);
+    EXPECT_EQ(TopScreen(), EncyMenuForm);
+    EXPECT_FALSE(EndGameForm->Visible());
+    EXPECT_EQ(GameForm->State().Chapter, 1);
+    Press(EncyMenuForm->Images[10]);
+    EXPECT_EQ(TopScreen(), MenuForm);
+}
+
+// What a click cannot reach, a press cannot either: not the screens nor the menu while the
+// about dialog or a message box is open.
+TEST_F(Accessibility, NoPressOrMenuCommandWhileTheDialogOrABoxIsOpen)
+{
+    MainForm->show();
+    struct Open {
+        const char* what;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    QWidget box;
+    box.setWindowModality(Qt::ApplicationModal);
+    const Open cases[] = {
+        {"the about dialog", [&] { Trigger(MainForm->Ons1); }, [&] { Click(CreditForm->Button1); }},
+        {"a message box", [&] { box.show(); }, [&] { box.hide(); }},
+    };
+    for (const Open& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        Press(MenuForm->Image1);
+        Trigger(MainForm->mZvuky);
+        Trigger(MainForm->mHudba);
+        EXPECT_EQ(TopScreen(), MenuForm);
+        EXPECT_TRUE(MainForm->mZvuky->Checked());
+        EXPECT_TRUE(MainForm->mHudba->Checked());
+        EXPECT_TRUE(audio.IsPlaying("sound/Korvo_-_Flowers_for_the_Loved.mp3"));
+        c.close();
+        Trigger(MainForm->mZvuky);
+        EXPECT_FALSE(MainForm->mZvuky->Checked());
+        Trigger(MainForm->mZvuky);
+    }
+    Press(MenuForm->Image1);
+    EXPECT_EQ(TopScreen(), StartGameForm);
 }
 
 } // namespace

@@ -18,8 +18,7 @@ class CreditDialog : public ProgramFixture {
 protected:
     void Open()
     {
-        MainForm->Ons1->Action()->trigger();
-        dispatcher.RunPending();
+        Trigger(MainForm->Ons1);
     }
 };
 

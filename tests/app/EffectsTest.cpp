@@ -27,8 +27,7 @@ protected:
     }
     void ToggleSounds()
     {
-        MainForm->mZvuky->Action()->trigger();
-        dispatcher.RunPending();
+        Trigger(MainForm->mZvuky);
     }
     // The effect players' operations, in order, without the music's.
     std::vector<std::string> EffectLog() const

@@ -72,7 +72,7 @@ TEST_F(StartUp, MissingMusicReportsOnceAndTheProgramRunsWithoutIt)
     EXPECT_NE(CreditForm, nullptr);
 
     for (int i = 0; i < 2; ++i) {
-        MainForm->mHudba->Action()->trigger();
+        Trigger(MainForm->mHudba);
         EXPECT_EQ(errors.shown.back().text, "No MCI device open.");
         EXPECT_TRUE(MainForm->mHudba->Checked());
     }

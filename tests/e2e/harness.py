@@ -137,6 +137,12 @@ class LagunovTestCase(unittest.TestCase):
     def click(self, rect):
         self.program.click_screen(rect)
 
+    def answer_right(self, chapters):
+        """Clicks the right picture of each of the first chapters of a journey in play."""
+        for chapter in range(1, chapters + 1):
+            self.wait_for(self.looks.game(chapter))
+            self.click(screens.GAME_ANSWERS[screens.CORRECT_ANSWERS[chapter - 1] - 1])
+
     def click_menu_bar(self, index):
         # "Hra" and "O nás"
         self.x.click(*self.program.menu_bar_items(2)[index])

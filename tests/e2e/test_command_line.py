@@ -12,7 +12,7 @@ import unittest
 import pulse
 from harness import LagunovTestCase, program_command, source_dir
 from test_install import APP_ID, desktop_entry
-from xsession import poll
+from xsession import XServer, poll
 
 OPTIONS = ("--help", "--version", "--fullscreen", "--mute")
 
@@ -67,6 +67,24 @@ class WithoutADisplay(unittest.TestCase):
                 self.assertIn(f"'{named}'", lines[0])
                 self.assertIn("lagunov --help", lines[0])
 
+    def test_one_dash_words_are_named_as_written_and_control_characters_shown_escaped(self):
+        cases = (
+            (["-mute"], "unknown option '-mute' (did you mean '--mute'?)"),
+            (["-version"], "unknown option '-version' (did you mean '--version'?)"),
+            (["-platform", "xcb"], "unknown option '-platform';"),
+            # A terminal would set its title and ring: shown, not obeyed.
+            (["--\x1b]0;owned\x07"], "unknown option '--\\x1b]0;owned\\x07'"),
+            (["--mute", "\u202ereversed\r"], "unexpected argument '\\u{202e}reversed\\r'"),
+        )
+        for arguments, said in cases:
+            with self.subTest(arguments=arguments):
+                result = run(arguments, headless_env())
+                self.assertEqual((result.returncode, result.stdout), (2, ""))
+                self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                self.assertIn(said, result.stderr)
+                self.assertFalse([c for c in result.stderr[:-1] if ord(c) < 0x20 or 0x7f <= ord(c) < 0xa0],
+                                 repr(result.stderr))
+
     def test_no_usable_display_is_one_line_and_status_one_never_an_abort(self):
         runtime = tempfile.mkdtemp(prefix="lagunov-runtime-")
         self.addCleanup(shutil.rmtree, runtime, True)
@@ -97,6 +115,27 @@ class WithoutADisplay(unittest.TestCase):
             process.terminate()
             _, messages = process.communicate(timeout=10)
         self.assertNotIn("cannot open the display", messages)
+
+
+class ScaleFactor(unittest.TestCase):
+    """QT_SCALE_FACTOR that leaves no usable window: refused on a real display, where Qt would
+    otherwise leave a process running with a window nobody can see or use."""
+
+    def test_a_factor_that_is_no_positive_number_or_leaves_too_few_pixels_is_one_line_and_status_two(self):
+        x = XServer(size=(1280, 1024))
+        self.addCleanup(x.stop)
+        env = dict(x.env, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy")
+        for factor, said in (("0", "is not a positive number"), ("-1", "is not a positive number"),
+                             ("nan", "is not a positive number"), ("1,5", "is not a positive number"),
+                             ("40", "leaves 32 x 26 pixels of the screen"),
+                             ("1e9", "leaves 0 x 0 pixels of the screen")):
+            with self.subTest(factor=factor):
+                result = run([], dict(env, QT_SCALE_FACTOR=factor), cwd=os.path.join(source_dir(), "assets"))
+                self.assertEqual(result.returncode, 2, result.stderr)
+                lines = [line for line in result.stderr.splitlines() if not line.startswith("QStandardPaths")]
+                self.assertEqual(len(lines), 1, result.stderr)
+                self.assertTrue(lines[0].startswith(f"lagunov: QT_SCALE_FACTOR={factor} {said}"), lines[0])
+                self.assertEqual(x.visible_windows("Lagunov"), [])
 
 
 class DesktopIdentity(LagunovTestCase):

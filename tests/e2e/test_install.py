@@ -91,11 +91,13 @@ class InstalledLayout(unittest.TestCase):
         self.assertEqual(entry["Exec"], "lagunov")
         self.assertEqual(entry["Icon"], APP_ID)
         self.assertEqual(entry["Categories"], "Education;Game;KidsGame;")
+        # Qt answers the launcher's startup notice when the window shows.
+        self.assertEqual(entry["StartupNotify"], "true")
         for key in ("Name", "Name[cs]", "Comment", "Comment[cs]"):
             self.assertTrue(entry.get(key), key)
         self.assertEqual(entry["Actions"], "fullscreen;")
         action = desktop_entry(path, "Desktop Action fullscreen")
-        self.assertEqual(action, {"Name": "Celá obrazovka", "Exec": "lagunov --fullscreen"})
+        self.assertEqual(action, {"Name": "Full screen", "Name[cs]": "Celá obrazovka", "Exec": "lagunov --fullscreen"})
 
     def test_metainfo_is_valid_and_offline_with_rating_screenshot_and_release(self):
         path = self.installed("share", "metainfo", APP_ID + ".metainfo.xml")
@@ -109,12 +111,31 @@ class InstalledLayout(unittest.TestCase):
         self.assertTrue(root.findtext("screenshots/screenshot/image", "").endswith("screenshot-menu.png"))
         self.assertIsNotNone(root.find("releases/release[@version]"))
         self.assertEqual(root.findtext("launchable"), APP_ID + ".desktop")
+        self.assertEqual({c.text for c in root.findall("supports/control")}, {"pointing", "keyboard", "touch"})
 
-    def test_icons_are_installed_at_seven_sizes(self):
+    def test_metainfo_requires_no_more_screen_than_the_game_plays_on(self):
+        root = ET.parse(self.installed("share", "metainfo", APP_ID + ".metainfo.xml")).getroot()
+        lengths = root.findall("requires/display_length") + root.findall("recommends/display_length")
+        self.assertTrue(lengths)
+        for screen in ((1024, 600), (1366, 768), (1920, 1080), (3840, 2160)):
+            for length in lengths:
+                # AppStream measures the shortest edge unless the element says otherwise.
+                edge = max(screen) if length.get("side") == "longest" else min(screen)
+                wanted = int(length.text)
+                holds = {"ge": edge >= wanted, "gt": edge > wanted, "le": edge <= wanted,
+                         "lt": edge < wanted, "eq": edge == wanted, "ne": edge != wanted}[length.get("compare", "ge")]
+                self.assertTrue(holds, f"{screen[0]} x {screen[1]} fails {ET.tostring(length).decode().strip()}")
+
+    def test_icons_are_installed_at_seven_sizes_and_scalable(self):
         for size in ICON_SIZES:
             with self.subTest(size=size):
                 path = self.installed("share", "icons", "hicolor", f"{size}x{size}", "apps", APP_ID + ".png")
                 self.assertEqual(png_size(path), (size, size))
+        svg = ET.parse(self.installed("share", "icons", "hicolor", "scalable", "apps", APP_ID + ".svg")).getroot()
+        self.assertEqual(svg.tag, "{http://www.w3.org/2000/svg}svg")
+        # Drawn from nothing outside itself.
+        self.assertFalse([e for e in svg.iter() if any(k.endswith("href") and not v.startswith("#")
+                                                          for k, v in e.attrib.items())])
 
 
 class StagedInstall(unittest.TestCase):

@@ -75,6 +75,12 @@ class AboutDialogUnderAWindowManager(LagunovTestCase):
         flags, functions = (int(value, 16) for value in self.x.property("_MOTIF_WM_HINTS", dialog).split(", ")[:2])
         self.assertTrue(flags & 1 and not functions & (1 | 8), f"functions {functions:#x}")
 
+    def activate_main_window(self, dialog):
+        """Activates the disabled main window as a taskbar would; the dialog takes it back."""
+        self.x.xdotool("windowactivate", self.program.window, check=False)
+        poll(lambda: self.x.property("_NET_ACTIVE_WINDOW") == f"window id # {dialog:#x}", 5,
+             what="the dialog to be active again")
+
     def stacked_above_the_main_window(self, dialog):
         order = self.x.property("_NET_CLIENT_LIST_STACKING") or ""
         ids = [int(word.rstrip(","), 16) for word in order.split("#")[-1].split()]
@@ -85,27 +91,70 @@ class AboutDialogUnderAWindowManager(LagunovTestCase):
             with self.subTest(showing=showing):
                 dialog = self.open_dialog()
                 self.click(screens.MENU_JOURNEY)
-                self.x.xdotool("windowactivate", "--sync", self.program.window, check=False)
-                poll(lambda: self.x.property("_NET_ACTIVE_WINDOW") is not None, 5, what="an active window")
+                self.activate_main_window(dialog)
                 self.assertTrue(self.stacked_above_the_main_window(dialog),
                                 f"stacking order {self.x.property('_NET_CLIENT_LIST_STACKING')}")
                 self.assert_owned_by_the_main_window(dialog)
                 self.click_ok(dialog)
 
+    def frame(self, window):
+        x, y, width, height = self.x.geometry(window)
+        left, right, top, bottom = self.x.frame_extents(window)
+        return x - left, y - top, width + left + right, height + top + bottom
+
+    def test_title_is_exactly_o_nas_and_the_frame_is_centred_over_the_main_window(self):
+        for showing in ("first", "second"):
+            dialog = self.open_dialog()
+            for name in ("WM_NAME", "_NET_WM_NAME"):
+                self.assertEqual(self.x.property(name, dialog), '"O nás"', f"{name} at the {showing} showing")
+            if showing == "first":
+                self.click_ok(dialog)
+        # Both frames counted, as the window manager draws them.
+        poll(lambda: self.x.frame_extents(dialog) != (0, 0, 0, 0), 5, what="the dialog's frame")
+        main, own = self.frame(self.program.window), self.frame(dialog)
+        rule = (main[0] + (main[2] - own[2]) // 2, main[1] + (main[3] - own[3]) // 2)
+
+        def centred():
+            own = self.frame(dialog)
+            return abs(own[0] - rule[0]) <= 2 and abs(own[1] - rule[1]) <= 2
+
+        try:
+            poll(centred, 5, what="the dialog at its place")
+        except AssertionError:
+            self.fail(f"the dialog's frame is at {self.frame(dialog)[:2]}, the rule puts it at {rule} "
+                      f"(main window's frame {main})")
+
+    def test_enter_presses_ok_after_a_click_on_the_disabled_main_window(self):
+        dialog = self.open_dialog()
+        for place in ("the screen", "the title bar"):
+            with self.subTest(click_on=place):
+                main = self.frame(self.program.window)
+                if place == "the screen":
+                    self.click(screens.MENU_ENCYCLOPEDIA)
+                else:
+                    self.x.click(main[0] + 40, main[1] + 5)
+                poll(lambda: self.x.property("_NET_ACTIVE_WINDOW") == f"window id # {dialog:#x}", 5,
+                     what="the dialog to be active again")
+        self.x.key("Return")
+        self.wait_no_window("O nás")
+        self.click(screens.MENU_JOURNEY)
+        self.wait_for(self.looks.start())
+
     def test_close_requests_to_the_disabled_main_window_are_ignored(self):
         dialog = self.open_dialog()
-        requests = {
-            "WM_DELETE_WINDOW": lambda: send_close_request(self.x.display, self.program.window),
-            "Alt+F4": lambda: (self.x.xdotool("windowactivate", "--sync", self.program.window, check=False),
-                               self.x.key("alt+F4")),
-        }
-        for way, request in requests.items():
-            with self.subTest(way=way):
-                request()
-                self.assert_still_running(1.0)
-                self.assertTrue(self.program.other_windows("O nás"), "the dialog closed")
+        send_close_request(self.x.display, self.program.window)
+        self.assert_still_running(1.0)
+        self.assertTrue(self.program.other_windows("O nás"), "the dialog closed")
 
-        self.click_ok(dialog)
+        # Alt+F4 goes to the active window, which the dialog is again once the main window is
+        # clicked: it closes the dialog alone, and the main window takes input again.
+        self.activate_main_window(dialog)
+        self.x.key("alt+F4")
+        self.wait_no_window("O nás")
+        self.assert_still_running(0.5)
+        self.click(screens.MENU_JOURNEY)
+        self.wait_for(self.looks.start())
+
         send_close_request(self.x.display, self.program.window)
         self.assertEqual(self.program.wait_exit(10), 0)
 

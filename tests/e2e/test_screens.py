@@ -1,11 +1,12 @@
 """The game on the screens children use, under a window manager with a panel that reserves the
 bottom 40 pixels: a small laptop, a large screen at 200 % desktop scaling, and fullscreen."""
 
+import time
 import unittest
 
 import screens
 from harness import LagunovTestCase
-from xsession import CLIENT_SIZE, poll
+from xsession import CLIENT_SIZE, Program, poll
 
 PANEL = 40
 
@@ -20,6 +21,16 @@ class ScreenCase(LagunovTestCase):
         x, y, width, height = self.x.geometry(window)
         left, right, top, bottom = self.x.frame_extents(window)
         return x - left, y - top, width + left + right, height + top + bottom
+
+    def settled_frame(self, window):
+        """The frame once it has stood still for half a second."""
+        seen = []
+
+        def still():
+            seen.append(self.frame_rect(window))
+            return len(seen) > 5 and len(set(seen[-6:])) == 1 and seen[-1]
+
+        return poll(still, 10, interval=0.1, what="the window to stand still")
 
     def assert_inside_work_area(self, window, what):
         ax, ay, aw, ah = self.x.work_area()
@@ -120,6 +131,7 @@ class FullScreen(ScreenCase):
 
         self.x.key("F11")
         poll(lambda: self.x.geometry(self.program.window)[2] == CLIENT_SIZE[0], 10, what="the window again")
+        self.settled_frame(self.program.window)
         self.program.locate_scene()
         self.assertEqual(self.program.scale, 1.0)
         windowed = self.assert_inside_work_area(self.program.window, "main window")
@@ -132,6 +144,78 @@ class FullScreen(ScreenCase):
         self.program.locate_scene()
         self.click(screens.START_BACK)
         self.wait_for(self.looks.menu())
+
+
+class FullScreenFirst(ScreenCase):
+    """--fullscreen, then F11: the window comes back where a first start in a window puts it,
+    its whole frame in the usable area, and every round trip gives that place again. Several
+    runs, since the window manager's answers race the program's."""
+    factor = "1"
+    runs = 3
+
+    def program_env(self):
+        return {"QT_SCALE_FACTOR": self.factor}
+
+    def test_f11_gives_the_place_of_a_first_start_in_every_run(self):
+        first = self.settled_frame(self.program.window)
+        self.assert_inside_work_area(self.program.window, "window at a first start")
+        command, workdir = self.program.process.args, self.program.workdir
+        self.program.stop()
+        for run in range(self.runs):
+            with self.subTest(run=run):
+                program = Program(self.x, command + ["--fullscreen"], workdir, self.program_env(), scaled=True)
+                self.addCleanup(program.stop)
+                window = program.window
+                poll(lambda: self.x.geometry(window) == (0, 0) + self.screen_size, 10, what="fullscreen")
+                for trip in ("first", "second"):
+                    self.x.key("F11")
+                    try:
+                        poll(lambda: self.near(self.frame_rect(window), first), 10, what="the window's place")
+                    except AssertionError:
+                        self.fail(f"{trip} F11: the frame is at {self.frame_rect(window)}, a first start puts "
+                                  f"it at {first}")
+                    self.assertTrue(self.near(self.settled_frame(window), first), self.frame_rect(window))
+                    self.assert_inside_work_area(window, f"window after the {trip} F11")
+                    self.x.key("F11")
+                    poll(lambda: self.x.geometry(window) == (0, 0) + self.screen_size, 10, what="fullscreen")
+                program.stop()
+
+    @staticmethod
+    def near(frame, wanted):
+        return all(abs(a - b) <= 1 for a, b in zip(frame, wanted))
+
+
+class FullScreenFirstAtOneAndAHalf(FullScreenFirst):
+    screen_size = (1920, 1080)
+    factor = "1.5"
+
+
+class FullScreenFirstOnANetbook(FullScreenFirst):
+    screen_size = (1024, 600)
+
+
+class FullScreenFirstAtTwiceOn4k(FullScreenFirst):
+    screen_size = (3840, 2160)
+    factor = "2"
+    runs = 2
+
+
+class LargeScaleFactor(ScreenCase):
+    """A scale factor that leaves the screen fewer pixels than the scene has: the scene is
+    drawn smaller until the whole window fits the usable area."""
+
+    def test_the_window_fits_the_usable_area_at_every_factor(self):
+        command, workdir = self.program.process.args, self.program.workdir
+        self.program.stop()
+        for factor in ("2.5", "3", "10"):
+            with self.subTest(factor=factor):
+                program = Program(self.x, command, workdir, {"QT_SCALE_FACTOR": factor}, scaled=True)
+                self.addCleanup(program.stop)
+                self.settled_frame(program.window)
+                self.assert_inside_work_area(program.window, f"window at QT_SCALE_FACTOR={factor}")
+                # Drawn smaller than the factor alone would draw it.
+                self.assertLess(program.scale, float(factor))
+                program.stop()
 
 
 if __name__ == "__main__":

@@ -29,6 +29,8 @@ lagunov_add_e2e_tests(test_menu_bar
   AboutDialog.test_enter_presses_ok
   AboutDialogUnderAWindowManager.test_dialog_belongs_to_the_main_window_and_stays_above_it
   AboutDialogUnderAWindowManager.test_close_requests_to_the_disabled_main_window_are_ignored
+  AboutDialogUnderAWindowManager.test_title_is_exactly_o_nas_and_the_frame_is_centred_over_the_main_window
+  AboutDialogUnderAWindowManager.test_enter_presses_ok_after_a_click_on_the_disabled_main_window
   Quit.test_konec_ends_the_program_with_status_zero)
 lagunov_add_e2e_tests(test_journey
   JourneyRoad.test_won_journey_then_lost_journey_then_menu
@@ -41,6 +43,7 @@ lagunov_add_e2e_tests(test_encyclopedia
   MissingTopicPage.test_missing_page_shows_error_box_with_its_path_and_program_goes_on)
 lagunov_add_e2e_tests(test_command_line
   WithoutADisplay
+  ScaleFactor
   DesktopIdentity
   MutedStartHeard)
 lagunov_add_e2e_tests(test_hostile_sounds
@@ -56,21 +59,36 @@ lagunov_add_e2e_tests(test_music_loop
 lagunov_add_e2e_tests(test_screens
   SmallLaptop.test_window_fits_the_usable_area_and_a_journey_a_topic_and_the_credits_play
   HighDensity.test_menu_buttons_are_on_screen_and_work
-  FullScreen.test_starts_filling_the_screen_and_f11_gives_the_window_and_back)
+  FullScreen.test_starts_filling_the_screen_and_f11_gives_the_window_and_back
+  FullScreenFirstAtOneAndAHalf.test_f11_gives_the_place_of_a_first_start_in_every_run
+  FullScreenFirstOnANetbook.test_f11_gives_the_place_of_a_first_start_in_every_run
+  FullScreenFirstAtTwiceOn4k.test_f11_gives_the_place_of_a_first_start_in_every_run
+  LargeScaleFactor.test_the_window_fits_the_usable_area_at_every_factor)
 lagunov_add_e2e_tests(test_install
   InstalledLayout
   StagedInstall
   InstalledLauncher)
+lagunov_add_e2e_tests(test_readme
+  PackageTable
+  Options)
 lagunov_add_e2e_tests(test_package
-  DebianPackage)
+  DebianPackage
+  PackageCommand
+  WithoutSdl
+  WithoutSdlAtAll
+  WhatARunKeeps)
 
 # The program as a screen reader sees it, through AT-SPI: with the system's Python, which has
-# pyatspi, on a session bus of the test's own.
+# pyatspi, on a session bus of the test's own, and a runtime folder of its own, where the bus
+# starts the accessibility bus's socket: two such tests at once would share it otherwise.
 find_program(LAGUNOV_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 find_program(LAGUNOV_DBUS_RUN_SESSION dbus-run-session)
-add_test(NAME e2e.accessibility.ScreenReader
-  COMMAND ${LAGUNOV_DBUS_RUN_SESSION} -- ${LAGUNOV_SYSTEM_PYTHON} -m unittest test_accessibility.ScreenReader
-  WORKING_DIRECTORY ${e2eDir})
-set_tests_properties(e2e.accessibility.ScreenReader PROPERTIES
-  ENVIRONMENT "${e2eEnvironment};QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1;PYTHONWARNINGS=ignore::DeprecationWarning"
-  TIMEOUT 150 LABELS e2e)
+foreach(case ScreenReader ScreenReaderAndAnErrorBox)
+  add_test(NAME e2e.accessibility.${case}
+    COMMAND sh -c "runtime=$(mktemp -d) && XDG_RUNTIME_DIR=$runtime \"$0\" -- \"$1\" -m unittest \"$2\"; status=$?; rm -rf \"$runtime\"; exit $status"
+      ${LAGUNOV_DBUS_RUN_SESSION} ${LAGUNOV_SYSTEM_PYTHON} test_accessibility.${case}
+    WORKING_DIRECTORY ${e2eDir})
+  set_tests_properties(e2e.accessibility.${case} PROPERTIES
+    ENVIRONMENT "${e2eEnvironment};QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1;PYTHONWARNINGS=ignore::DeprecationWarning"
+    TIMEOUT 150 LABELS e2e)
+endforeach()

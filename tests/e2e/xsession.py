@@ -253,12 +253,18 @@ class Program:
             self.messages.seek(0)
             raise AssertionError(f"program ended early with status {self.process.returncode}: "
                                  f"{self.messages.read().decode(errors='replace')}")
-        windows = self.x.visible_windows("Lagunov")
+        # An error box has the same title, and may close between the search and the look.
+        geometries = {}
+        for w in self.x.visible_windows("Lagunov"):
+            try:
+                geometries[w] = self.x.geometry(w)
+            except subprocess.CalledProcessError:
+                continue
         if self.scaled:
-            # The largest: an error box has the same title.
-            sizes = {w: self.x.geometry(w)[2] * self.x.geometry(w)[3] for w in windows}
+            # The largest.
+            sizes = {w: g[2] * g[3] for w, g in geometries.items()}
             return max(sizes, key=sizes.get) if sizes else None
-        big = [w for w in windows if self.x.geometry(w)[2] == CLIENT_SIZE[0]]
+        big = [w for w, g in geometries.items() if g[2] == CLIENT_SIZE[0]]
         return big[0] if big else None
 
     def _settled(self):

@@ -43,9 +43,11 @@ public:
         dispatcher.RunPending();
     }
 
+    // A menu command; its handler runs as the next event, as after a click on the menu.
     void Trigger(tk::TMenuItem* item)
     {
         item->Action()->trigger();
+        QCoreApplication::sendPostedEvents();
         dispatcher.RunPending();
     }
 
