@@ -1,7 +1,8 @@
 #include "app/MenuUnit.h"
 
 #include "app/MainUnit.h"
-#include "app/ScreenLayout.h"
+#include "app/Windows.h"
+#include "screens/ScreenLayout.h"
 #include "encyclopedia/EncyMenuUnit.h"
 #include "journey/StartGameUnit.h"
 #include "texts/QtText.h"

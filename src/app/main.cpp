@@ -3,7 +3,8 @@
 #include "app/LargeBlocks.h"
 #include "app/OpenDisplay.h"
 #include "app/Program.h"
-#include "app/Services.h"
+#include "app/ProgramShell.h"
+#include "screens/Services.h"
 #include "audio/SdlAudioBackend.h"
 #include "toolkit/Application.h"
 #include "toolkit/Fonts.h"
@@ -48,7 +49,8 @@ int main(int argc, char** argv)
     tk::QtDispatcher dispatcher;
     // Opened on a thread of its own once the first frame is up.
     SdlAudioBackend audio(std::chrono::seconds(1));
-    Services services{clock, dispatcher, audio};
+    ProgramShell shell;
+    Services services{clock, dispatcher, audio, shell};
 
     Program program(services, commandLine.options);
     program.ShowMainWindow();

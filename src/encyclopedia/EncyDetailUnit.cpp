@@ -1,15 +1,13 @@
 #include "encyclopedia/EncyDetailUnit.h"
 
-#include "app/MainUnit.h"
-#include "app/ScreenLayout.h"
-#include "encyclopedia/EncyMenuUnit.h"
+#include "screens/ScreenLayout.h"
+#include "screens/Services.h"
+#include "screens/Shell.h"
 #include "texts/QtText.h"
 #include "toolkit/Image.h"
 #include "toolkit/KeyPress.h"
 
-TEncyDetailForm* EncyDetailForm = nullptr;
-
-TEncyDetailForm::TEncyDetailForm()
+TEncyDetailForm::TEncyDetailForm(Services& services) : shell(services.shell)
 {
     setObjectName(QStringLiteral("EncyDetailForm"));
     resize(1016, 734);
@@ -23,5 +21,5 @@ TEncyDetailForm::TEncyDetailForm()
 
 void TEncyDetailForm::Image1Click()
 {
-    ShowScreen(*EncyMenuForm);
+    shell.ShowScreen(ScreenId::EncyMenu);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 struct Services;
+class Shell;
 class TMediaPlayer;
 namespace tk {
 class TImage;
@@ -44,9 +45,8 @@ private:
 
     // The two end pictures, not decoded again while their files stay as they were.
     RememberedPictures endPictures;
+    Shell& shell;
 };
-
-extern TEndGameForm* EndGameForm;
 
 // m:ss, the minutes without leading zeros.
 QString TimeText(std::int32_t elapsedSeconds);

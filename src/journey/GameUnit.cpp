@@ -1,9 +1,8 @@
 #include "journey/GameUnit.h"
 
-#include "app/MainUnit.h"
-#include "app/MenuUnit.h"
-#include "app/ScreenLayout.h"
-#include "app/Services.h"
+#include "screens/ScreenLayout.h"
+#include "screens/Services.h"
+#include "screens/Shell.h"
 #include "audio/MediaPlayer.h"
 #include "audio/PlayEffect.h"
 #include "journey/EndGameUnit.h"
@@ -16,12 +15,11 @@
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 
-TGameForm* GameForm = nullptr;
-
 TGameForm::TGameForm(Services& services)
     : MediaPlayer1(std::make_unique<TMediaPlayer>(services.audio, services.dispatcher)),
       MediaPlayer2(std::make_unique<TMediaPlayer>(services.audio, services.dispatcher)),
-      journey(*this, services.clock)
+      journey(*this, services.clock),
+      shell(services.shell)
 {
     setObjectName(QStringLiteral("GameForm"));
     resize(1024, 734);
@@ -115,7 +113,7 @@ void TGameForm::ShowClockFace(int face)
 
 bool TGameForm::SoundsOn()
 {
-    return MainForm->SoundsOn();
+    return shell.SoundsOn();
 }
 
 void TGameForm::PlayApplause()
@@ -135,9 +133,9 @@ void TGameForm::PlayTick()
 
 void TGameForm::HandOutcome(TJourneyOutcome outcome, int elapsedSeconds)
 {
-    EndGameForm->Outcome = outcome;
+    EndScreen->Outcome = outcome;
     if (outcome == joWon)
-        EndGameForm->ElapsedSeconds = elapsedSeconds;
+        EndScreen->ElapsedSeconds = elapsedSeconds;
 }
 
 void TGameForm::HideGameScreen()
@@ -147,10 +145,10 @@ void TGameForm::HideGameScreen()
 
 void TGameForm::ShowEndScreen()
 {
-    ShowScreen(*EndGameForm);
+    shell.ShowScreen(ScreenId::EndGame);
 }
 
 void TGameForm::ShowMenuScreen()
 {
-    ShowScreen(*MenuForm);
+    shell.ShowScreen(ScreenId::Menu);
 }

@@ -7,6 +7,8 @@
 #include <memory>
 
 struct Services;
+class Shell;
+class TEndGameForm;
 class TMediaPlayer;
 namespace tk {
 class TImage;
@@ -42,6 +44,8 @@ public:
     tk::TImage* HeroImage;
     std::unique_ptr<TMediaPlayer> MediaPlayer1;
     std::unique_ptr<TMediaPlayer> MediaPlayer2;
+    // Where the outcome of a journey goes; made after this screen, so the program sets it.
+    TEndGameForm* EndScreen = nullptr;
 
 private:
     void SetCaption(const std::string& text) override;
@@ -59,6 +63,5 @@ private:
     void ShowMenuScreen() override;
 
     Journey journey;
+    Shell& shell;
 };
-
-extern TGameForm* GameForm;

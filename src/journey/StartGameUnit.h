@@ -4,6 +4,8 @@
 
 #include <array>
 
+struct Services;
+class Shell;
 namespace tk {
 class TImage;
 class TLabel;
@@ -14,7 +16,7 @@ class TPanel;
 class TStartGameForm : public tk::TForm {
     Q_OBJECT
 public:
-    TStartGameForm();
+    explicit TStartGameForm(Services& services);
 
     void Image1Click();
     void Image2Click();
@@ -24,6 +26,7 @@ public:
     tk::TImage* Image1;
     tk::TImage* Image2;
     std::array<tk::TLabel*, 5> Labels;
-};
 
-extern TStartGameForm* StartGameForm;
+private:
+    Shell& shell;
+};

@@ -3,7 +3,9 @@
 #include "app/MainUnit.h"
 #include "app/MenuUnit.h"
 #include "app/Program.h"
-#include "app/Services.h"
+#include "app/ProgramShell.h"
+#include "app/Windows.h"
+#include "screens/Services.h"
 #include "journey/GameUnit.h"
 #include "journey/StartGameUnit.h"
 #include "toolkit/Form.h"
@@ -85,6 +87,7 @@ public:
     ManualDispatcher dispatcher;
     Audio audio;
     RecordingErrorReport errors;
-    Services services{clock, dispatcher, audio};
+    ProgramShell shell;
+    Services services{clock, dispatcher, audio, shell};
     std::unique_ptr<Program> program;
 };

@@ -1,1 +1,1 @@
-lagunov_add_rules_tests(texts_tests texts/TextTableTest.cpp)
+lagunov_add_rules_tests(texts_tests lagunov_texts texts/TextTableTest.cpp)
