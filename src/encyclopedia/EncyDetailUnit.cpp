@@ -10,7 +10,7 @@
 TEncyDetailForm::TEncyDetailForm(Services& services) : shell(services.shell)
 {
     setObjectName(QStringLiteral("EncyDetailForm"));
-    resize(1016, 734);
+    SetBounds({0, 0, 1016, 734});
     Panel1 = AddScreenPanel(*this);
     BGImage = AddBackground(*Panel1, "ency-detail-background.jpg", false);
     Image1 = AddButton(*Panel1, {904, 616, 73, 73}, nullptr, false);

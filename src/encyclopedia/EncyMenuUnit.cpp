@@ -34,7 +34,7 @@ constexpr std::array<QRect, 11> HotSpots = {{
 TEncyMenuForm::TEncyMenuForm(Services& services) : shell(services.shell)
 {
     setObjectName(QStringLiteral("EncyMenuForm"));
-    resize(1016, 734);
+    SetBounds({0, 0, 1016, 734});
     Panel1 = AddScreenPanel(*this);
     BGImage = AddBackground(*Panel1, "ency-menu-background.jpg", false);
     for (std::size_t i = 0; i < Images.size(); ++i)

@@ -22,7 +22,7 @@ TEndGameForm::TEndGameForm(Services& services)
     : MediaPlayer1(std::make_unique<TMediaPlayer>(services.audio, services.dispatcher)), shell(services.shell)
 {
     setObjectName(QStringLiteral("EndGameForm"));
-    resize(1016, 734);
+    SetBounds({0, 0, 1016, 734});
     OnShow = [this] { FormShow(); };
     Panel1 = AddScreenPanel(*this);
     BGImage = AddBackground(*Panel1, "end-background.jpg", true);

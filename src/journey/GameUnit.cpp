@@ -22,7 +22,7 @@ TGameForm::TGameForm(Services& services)
       shell(services.shell)
 {
     setObjectName(QStringLiteral("GameForm"));
-    resize(1024, 734);
+    SetBounds({0, 0, 1024, 734});
     OnShow = [this] { FormShow(); };
     Panel1 = AddScreenPanel(*this);
     BGImage = AddBackground(*Panel1, "game-background.jpg", true);

@@ -20,7 +20,7 @@ constexpr std::array<int, 5> InstructionTops = {392, 416, 440, 480, 504};
 TStartGameForm::TStartGameForm(Services& services) : shell(services.shell)
 {
     setObjectName(QStringLiteral("StartGameForm"));
-    resize(1016, 734);
+    SetBounds({0, 0, 1016, 734});
     Panel1 = AddScreenPanel(*this);
     BGImage = AddBackground(*Panel1, "start-background.jpg", true);
     Image1 = AddButton(*Panel1, {433, 537, 150, 150}, "start-button.png", false);
