@@ -18,8 +18,8 @@ public:
     void Image1Click();
 
     tk::TPanel* Panel1;
-    tk::TImage* BGImage;
-    tk::TImage* Image1;
+    tk::TImage* BGImage; // the topic's page, all of it a picture
+    tk::TImage* Image1;  // the hot spot over the painted ZPĚT
 
 private:
     Shell& shell;

@@ -24,8 +24,9 @@ public:
     void Image11Click();
 
     tk::TPanel* Panel1;
-    tk::TImage* BGImage;
-    // Image1 ... Image10, the topics in reading order, then Image11, the back hot spot.
+    tk::TImage* BGImage; // the topics' buttons, painted in
+    // Image1 ... Image10, the topics in reading order (Maják ... Modrá planeta), then Image11,
+    // the back hot spot (ZPĚT).
     std::array<tk::TImage*, 11> Images;
     // Where a topic's page is shown; made after this screen, so the program sets it.
     TEncyDetailForm* PageScreen = nullptr;

@@ -34,16 +34,16 @@ public:
     Journey& State() { return journey; }
 
     tk::TPanel* Panel1;
-    tk::TImage* BGImage;
-    tk::TImage* ClockImage;
-    tk::TImage* ImageA;
-    tk::TImage* ImageB;
-    tk::TImage* ImageC;
-    tk::TImage* Image1;
-    tk::TLabel* Label1;
-    tk::TImage* HeroImage;
-    std::unique_ptr<TMediaPlayer> MediaPlayer1;
-    std::unique_ptr<TMediaPlayer> MediaPlayer2;
+    tk::TImage* BGImage;                        // the board with its winding path
+    tk::TImage* ClockImage;                     // the hourglass, a face per countdown step
+    tk::TImage* ImageA;                         // the left answer picture, answer 1
+    tk::TImage* ImageB;                         // the middle answer picture, answer 2
+    tk::TImage* ImageC;                         // the right answer picture, answer 3
+    tk::TImage* Image1;                         // KONEC HRY
+    tk::TLabel* Label1;                         // the chapter's caption
+    tk::TImage* HeroImage;                      // the boy on the path
+    std::unique_ptr<TMediaPlayer> MediaPlayer1; // the clock's tick
+    std::unique_ptr<TMediaPlayer> MediaPlayer2; // the answer sounds
     // Where the outcome of a journey goes; made after this screen, so the program sets it.
     TEndGameForm* EndScreen = nullptr;
 

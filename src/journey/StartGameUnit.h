@@ -22,10 +22,10 @@ public:
     void Image2Click();
 
     tk::TPanel* Panel1;
-    tk::TImage* BGImage;
-    tk::TImage* Image1;
-    tk::TImage* Image2;
-    std::array<tk::TLabel*, 5> Labels;
+    tk::TImage* BGImage;               // the board with the boy
+    tk::TImage* Image1;                // START
+    tk::TImage* Image2;                // ZPĚT
+    std::array<tk::TLabel*, 5> Labels; // the instructions, line by line
 
 private:
     Shell& shell;
