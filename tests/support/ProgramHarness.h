@@ -57,6 +57,11 @@ public:
         dispatcher.RunPending();
     }
 
+    // The countdown's steps, as the rules name them, in seconds.
+    static constexpr double PeriodSeconds = CountdownPeriodMs / 1000.0;
+    static constexpr double LastFaceSeconds = LastFace * PeriodSeconds;
+    static constexpr double TimeOutSeconds = TimeOutMs / 1000.0;
+
     // The screen the user sees: the last visible child of the host panel.
     QWidget* TopScreen() const
     {
