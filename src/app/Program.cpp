@@ -47,7 +47,7 @@ Program::Program(Services& services, const StartOptions& options)
     mainForm = CreateForm(MainForm, services, options);
     menuForm = CreateForm(MenuForm);
     startGameForm = CreateForm(StartGameForm, services);
-    gameForm = CreateForm(GameForm, services);
+    gameForm = CreateForm(GameForm, services, decoders);
     endGameForm = CreateForm(EndGameForm, services);
     encyMenuForm = CreateForm(EncyMenuForm, services);
     encyDetailForm = CreateForm(EncyDetailForm, services);
@@ -58,7 +58,8 @@ Program::Program(Services& services, const StartOptions& options)
 
 Program::~Program()
 {
-    // Screens first: they may be children of the main window's host panel by now.
+    // Screens first: they may be children of the main window's host panel by now. The decoding
+    // threads stop after them, as the last member to go.
     creditForm.reset();
     encyDetailForm.reset();
     encyMenuForm.reset();

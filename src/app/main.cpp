@@ -40,6 +40,10 @@ int main(int argc, char** argv)
     }
 
     SetApplicationIdentity();
+    // Declared in the order of need and so ended in the reverse one, each before what it uses:
+    // Program first (its windows, then its decoding threads), then the sound device (its sounds
+    // closed, its threads stopped), the event queue, the clock and the error report, and last
+    // the display with Qt's own threads.
     const std::unique_ptr<QApplication> qtApplication = OpenDisplay(argc, argv);
     tk::LoadFonts();
 

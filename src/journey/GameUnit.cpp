@@ -15,11 +15,12 @@
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 
-TGameForm::TGameForm(Services& services)
+TGameForm::TGameForm(Services& services, PictureDecoders& decoders)
     : MediaPlayer1(std::make_unique<TMediaPlayer>(services.audio, services.dispatcher)),
       MediaPlayer2(std::make_unique<TMediaPlayer>(services.audio, services.dispatcher)),
       journey(*this, services.clock),
-      shell(services.shell)
+      shell(services.shell),
+      decoders(decoders)
 {
     setObjectName(QStringLiteral("GameForm"));
     SetBounds({0, 0, 1024, 734});
@@ -90,7 +91,7 @@ void TGameForm::ShowChapterPictures(int chapter)
     // A, then B, then C, as if one after another; decoded side by side, as the child waits.
     const std::string stem = "image/hra/" + std::to_string(chapter);
     const PictureLoad loads[] = {{*ImageA, stem + "A.png"}, {*ImageB, stem + "B.png"}, {*ImageC, stem + "C.png"}};
-    LoadPictureFiles(loads);
+    LoadPictureFiles(decoders, loads);
 }
 
 void TGameForm::MoveFigure(int x, int y)

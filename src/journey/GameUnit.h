@@ -7,6 +7,7 @@
 #include <memory>
 
 struct Services;
+class PictureDecoders;
 class Shell;
 class TEndGameForm;
 class TMediaPlayer;
@@ -21,7 +22,7 @@ class TPanel;
 class TGameForm : public tk::TForm, private JourneyScreen {
     Q_OBJECT
 public:
-    explicit TGameForm(Services& services);
+    TGameForm(Services& services, PictureDecoders& decoders);
     ~TGameForm() override;
 
     void FormShow();
@@ -64,4 +65,5 @@ private:
 
     Journey journey;
     Shell& shell;
+    PictureDecoders& decoders;
 };

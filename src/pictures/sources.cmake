@@ -6,6 +6,7 @@ set(LAGUNOV_PICTURES_SOURCES
   src/pictures/LoadPictureFile.cpp
   src/pictures/LoadPictureFiles.cpp
   src/pictures/PictureAtScale.cpp
+  src/pictures/PictureDecoders.cpp
   src/pictures/PictureFile.cpp
   src/pictures/PngDecoder.cpp
   src/pictures/RememberedPictures.cpp
