@@ -26,7 +26,7 @@ lagunov_buildflags(CPPFLAGS cppFlags)
 lagunov_buildflags(CFLAGS cFlags)
 lagunov_buildflags(CXXFLAGS cxxFlags)
 lagunov_buildflags(LDFLAGS ldFlags)
-foreach(target lagunov lagunov_core lagunov_rules)
+foreach(target lagunov ${LAGUNOV_LIBRARIES})
   target_compile_options(${target} PRIVATE ${cppFlags} "$<$<COMPILE_LANGUAGE:C>:${cFlags}>"
                          "$<$<COMPILE_LANGUAGE:CXX>:${cxxFlags}>")
 endforeach()

@@ -13,7 +13,9 @@
 #include "app/MainUnit.h"
 #include "app/MenuUnit.h"
 #include "app/Program.h"
-#include "app/Services.h"
+#include "app/ProgramShell.h"
+#include "app/Windows.h"
+#include "screens/Services.h"
 #include "audio/SdlAudioBackend.h"
 #include "journey/EndGameUnit.h"
 #include "journey/GameUnit.h"
@@ -166,7 +168,8 @@ int main(int argc, char** argv)
     tk::QtClock clock;
     tk::QtDispatcher dispatcher;
     SdlAudioBackend audio;
-    Services services{clock, dispatcher, audio};
+    ProgramShell shell;
+    Services services{clock, dispatcher, audio, shell};
     program = std::make_unique<Program>(services);
     program->ShowMainWindow();
     Settle();

@@ -22,8 +22,8 @@ public:
     void SetVisible(bool visible);
     void Button1Click();
 
-    std::vector<tk::TLabel*> Labels;
-    QPushButton* Button1;
+    std::vector<tk::TLabel*> Labels; // the credits, line by line
+    QPushButton* Button1;            // Ok
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,7 +1,7 @@
 #include "app/MainUnit.h"
 
 #include "app/CreditUnit.h"
-#include "app/Services.h"
+#include "screens/Services.h"
 #include "app/StartOptions.h"
 #include "audio/MediaPlayer.h"
 #include "pictures/BuiltinPictures.h"

@@ -49,14 +49,14 @@ public:
     void SetFullScreen(bool on);
     bool SoundsOn() const;
 
-    tk::TStage* Stage;
-    tk::TPanel* Panel;
-    std::unique_ptr<TMediaPlayer> MediaPlayer1;
-    QMenu* Hra1;
-    tk::TMenuItem* mHudba;
-    tk::TMenuItem* mZvuky;
-    tk::TMenuItem* Konec1;
-    tk::TMenuItem* Ons1;
+    tk::TStage* Stage;                          // the client area, showing Panel at scale
+    tk::TPanel* Panel;                          // the host of every screen
+    std::unique_ptr<TMediaPlayer> MediaPlayer1; // the background music
+    QMenu* Hra1;                                // menu Hra
+    tk::TMenuItem* mHudba;                      // Hudba, the music switch
+    tk::TMenuItem* mZvuky;                      // Zvuky, the sounds switch
+    tk::TMenuItem* Konec1;                      // Konec
+    tk::TMenuItem* Ons1;                        // O nás
 
     void mHudbaClick();
     void mZvukyClick();

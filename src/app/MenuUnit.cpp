@@ -1,7 +1,8 @@
 #include "app/MenuUnit.h"
 
 #include "app/MainUnit.h"
-#include "app/ScreenLayout.h"
+#include "app/Windows.h"
+#include "screens/ScreenLayout.h"
 #include "encyclopedia/EncyMenuUnit.h"
 #include "journey/StartGameUnit.h"
 #include "texts/QtText.h"
@@ -13,7 +14,7 @@ TMenuForm* MenuForm = nullptr;
 TMenuForm::TMenuForm()
 {
     setObjectName(QStringLiteral("MenuForm"));
-    resize(1016, 734);
+    SetBounds({0, 0, 1016, 734});
     Panel1 = AddScreenPanel(*this);
     BgImage = AddBackground(*Panel1, "menu-background.jpg", true);
     Image1 = AddButton(*Panel1, {186, 530, 150, 150}, "menu-journey-button.png", true);

@@ -18,9 +18,9 @@ public:
     void Image2Click();
 
     tk::TPanel* Panel1;
-    tk::TImage* BgImage;
-    tk::TImage* Image1;
-    tk::TImage* Image2;
+    tk::TImage* BgImage; // the title artwork
+    tk::TImage* Image1;  // TVÉ PUTOVÁNÍ
+    tk::TImage* Image2;  // ENCYKLOPEDIE
 };
 
 extern TMenuForm* MenuForm;

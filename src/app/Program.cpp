@@ -4,7 +4,8 @@
 #include "app/FirstFrame.h"
 #include "app/MainUnit.h"
 #include "app/MenuUnit.h"
-#include "app/Services.h"
+#include "app/Windows.h"
+#include "screens/Services.h"
 #include "audio/AudioBackend.h"
 #include "encyclopedia/EncyDetailUnit.h"
 #include "encyclopedia/EncyMenuUnit.h"
@@ -14,6 +15,12 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
 #include "toolkit/Style.h"
+
+TStartGameForm* StartGameForm = nullptr;
+TGameForm* GameForm = nullptr;
+TEndGameForm* EndGameForm = nullptr;
+TEncyMenuForm* EncyMenuForm = nullptr;
+TEncyDetailForm* EncyDetailForm = nullptr;
 
 namespace {
 
@@ -39,17 +46,20 @@ Program::Program(Services& services, const StartOptions& options)
     tk::InstallStyle();
     mainForm = CreateForm(MainForm, services, options);
     menuForm = CreateForm(MenuForm);
-    startGameForm = CreateForm(StartGameForm);
-    gameForm = CreateForm(GameForm, services);
+    startGameForm = CreateForm(StartGameForm, services);
+    gameForm = CreateForm(GameForm, services, decoders);
     endGameForm = CreateForm(EndGameForm, services);
-    encyMenuForm = CreateForm(EncyMenuForm);
-    encyDetailForm = CreateForm(EncyDetailForm);
+    encyMenuForm = CreateForm(EncyMenuForm, services);
+    encyDetailForm = CreateForm(EncyDetailForm, services);
     creditForm = CreateForm(CreditForm);
+    gameForm->EndScreen = endGameForm.get();
+    encyMenuForm->PageScreen = encyDetailForm.get();
 }
 
 Program::~Program()
 {
-    // Screens first: they may be children of the main window's host panel by now.
+    // Screens first: they may be children of the main window's host panel by now. The decoding
+    // threads stop after them, as the last member to go.
     creditForm.reset();
     encyDetailForm.reset();
     encyMenuForm.reset();

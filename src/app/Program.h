@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/StartOptions.h"
+#include "pictures/PictureDecoders.h"
 
 #include <memory>
 
@@ -16,7 +17,8 @@ class TEncyDetailForm;
 class TCreditForm;
 
 // The program's eight windows, created once in a fixed order, each with its one global
-// instance set before its creation handler runs, and destroyed together at the end.
+// instance set before its creation handler runs, and destroyed together at the end; and the
+// threads that decode their pictures, started before the windows and stopped after them.
 class Program {
 public:
     explicit Program(Services& services, const StartOptions& options = {});
@@ -31,6 +33,8 @@ public:
     bool FitsOnDesktop() const;
 
 private:
+    // First, so it is made before the windows and goes after them.
+    PictureDecoders decoders;
     std::unique_ptr<TMainForm> mainForm;
     std::unique_ptr<TMenuForm> menuForm;
     std::unique_ptr<TStartGameForm> startGameForm;

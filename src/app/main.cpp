@@ -3,7 +3,8 @@
 #include "app/LargeBlocks.h"
 #include "app/OpenDisplay.h"
 #include "app/Program.h"
-#include "app/Services.h"
+#include "app/ProgramShell.h"
+#include "screens/Services.h"
 #include "audio/SdlAudioBackend.h"
 #include "toolkit/Application.h"
 #include "toolkit/Fonts.h"
@@ -45,6 +46,10 @@ int main(int argc, char** argv)
     }
 
     SetApplicationIdentity();
+    // Declared in the order of need and so ended in the reverse one, each before what it uses:
+    // Program first (its windows, then its decoding threads), then the sound device (its sounds
+    // closed, its threads stopped), the event queue, the clock and the error report, and last
+    // the display with Qt's own threads.
     const std::unique_ptr<QApplication> qtApplication = OpenDisplay(argc, argv);
     tk::LoadFonts();
 
@@ -54,7 +59,8 @@ int main(int argc, char** argv)
     tk::QtDispatcher dispatcher;
     // Opened on a thread of its own once the first frame is up.
     SdlAudioBackend audio(std::chrono::seconds(1));
-    Services services{clock, dispatcher, audio};
+    ProgramShell shell;
+    Services services{clock, dispatcher, audio, shell};
 
     Program program(services, commandLine.options);
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") && !program.FitsOnDesktop()) {

@@ -1,5 +1,5 @@
 # Sources of src/app, listed explicitly (main.cpp is the program's alone).
-list(APPEND LAGUNOV_SOURCES
+set(LAGUNOV_APP_SOURCES
   src/app/ApplicationIdentity.cpp
   src/app/CommandLine.cpp
   src/app/CreditUnit.cpp
@@ -9,5 +9,5 @@ list(APPEND LAGUNOV_SOURCES
   src/app/MenuUnit.cpp
   src/app/OpenDisplay.cpp
   src/app/Program.cpp
-  src/app/ScreenLayout.cpp
+  src/app/ProgramShell.cpp
 )

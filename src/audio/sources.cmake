@@ -1,5 +1,5 @@
 # Sources of src/audio, listed explicitly.
-list(APPEND LAGUNOV_SOURCES
+set(LAGUNOV_AUDIO_SOURCES
   src/audio/EndTimer.cpp
   src/audio/MediaPlayer.cpp
   src/audio/MixerDevice.cpp

@@ -1,18 +1,16 @@
 #include "encyclopedia/EncyDetailUnit.h"
 
-#include "app/MainUnit.h"
-#include "app/ScreenLayout.h"
-#include "encyclopedia/EncyMenuUnit.h"
+#include "screens/ScreenLayout.h"
+#include "screens/Services.h"
+#include "screens/Shell.h"
 #include "texts/QtText.h"
 #include "toolkit/Image.h"
 #include "toolkit/KeyPress.h"
 
-TEncyDetailForm* EncyDetailForm = nullptr;
-
-TEncyDetailForm::TEncyDetailForm()
+TEncyDetailForm::TEncyDetailForm(Services& services) : shell(services.shell)
 {
     setObjectName(QStringLiteral("EncyDetailForm"));
-    resize(1016, 734);
+    SetBounds({0, 0, 1016, 734});
     Panel1 = AddScreenPanel(*this);
     BGImage = AddBackground(*Panel1, "ency-detail-background.jpg", false);
     Image1 = AddButton(*Panel1, {904, 616, 73, 73}, nullptr, false);
@@ -23,5 +21,5 @@ TEncyDetailForm::TEncyDetailForm()
 
 void TEncyDetailForm::Image1Click()
 {
-    ShowScreen(*EncyMenuForm);
+    shell.ShowScreen(ScreenId::EncyMenu);
 }

@@ -2,6 +2,8 @@
 
 #include "toolkit/Form.h"
 
+struct Services;
+class Shell;
 namespace tk {
 class TImage;
 class TPanel;
@@ -11,13 +13,14 @@ class TPanel;
 class TEncyDetailForm : public tk::TForm {
     Q_OBJECT
 public:
-    TEncyDetailForm();
+    explicit TEncyDetailForm(Services& services);
 
     void Image1Click();
 
     tk::TPanel* Panel1;
-    tk::TImage* BGImage;
-    tk::TImage* Image1;
-};
+    tk::TImage* BGImage; // the topic's page, all of it a picture
+    tk::TImage* Image1;  // the hot spot over the painted ZPĚT
 
-extern TEncyDetailForm* EncyDetailForm;
+private:
+    Shell& shell;
+};

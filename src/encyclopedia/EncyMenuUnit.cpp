@@ -1,18 +1,16 @@
 #include "encyclopedia/EncyMenuUnit.h"
 
-#include "app/MainUnit.h"
-#include "app/MenuUnit.h"
-#include "app/ScreenLayout.h"
 #include "encyclopedia/EncyDetailUnit.h"
 #include "pictures/LoadPictureFile.h"
+#include "screens/ScreenLayout.h"
+#include "screens/Services.h"
+#include "screens/Shell.h"
 #include "texts/QtText.h"
 #include "toolkit/Image.h"
 #include "toolkit/KeyPress.h"
 #include "toolkit/Panel.h"
 
 #include <string>
-
-TEncyMenuForm* EncyMenuForm = nullptr;
 
 namespace {
 
@@ -33,10 +31,10 @@ constexpr std::array<QRect, 11> HotSpots = {{
 
 } // namespace
 
-TEncyMenuForm::TEncyMenuForm()
+TEncyMenuForm::TEncyMenuForm(Services& services) : shell(services.shell)
 {
     setObjectName(QStringLiteral("EncyMenuForm"));
-    resize(1016, 734);
+    SetBounds({0, 0, 1016, 734});
     Panel1 = AddScreenPanel(*this);
     BGImage = AddBackground(*Panel1, "ency-menu-background.jpg", false);
     for (std::size_t i = 0; i < Images.size(); ++i)
@@ -56,14 +54,14 @@ void TEncyMenuForm::Image1Click(const tk::TImage* Sender)
 {
     for (std::size_t i = 0; i < 10; ++i) {
         if (Sender == Images[i]) {
-            LoadPictureFile(*EncyDetailForm->BGImage, "image/encyklopedie/" + std::to_string(i + 1) + ".jpg");
+            LoadPictureFile(*PageScreen->BGImage, "image/encyklopedie/" + std::to_string(i + 1) + ".jpg");
             break;
         }
     }
-    ShowScreen(*EncyDetailForm);
+    shell.ShowScreen(ScreenId::EncyDetail);
 }
 
 void TEncyMenuForm::Image11Click()
 {
-    ShowScreen(*MenuForm);
+    shell.ShowScreen(ScreenId::Menu);
 }

@@ -4,6 +4,9 @@
 
 #include <array>
 
+struct Services;
+class Shell;
+class TEncyDetailForm;
 namespace tk {
 class TImage;
 class TPanel;
@@ -14,16 +17,20 @@ class TPanel;
 class TEncyMenuForm : public tk::TForm {
     Q_OBJECT
 public:
-    TEncyMenuForm();
+    explicit TEncyMenuForm(Services& services);
 
     // Shared by the ten topic hot spots.
     void Image1Click(const tk::TImage* Sender);
     void Image11Click();
 
     tk::TPanel* Panel1;
-    tk::TImage* BGImage;
-    // Image1 ... Image10, the topics in reading order, then Image11, the back hot spot.
+    tk::TImage* BGImage; // the topics' buttons, painted in
+    // Image1 ... Image10, the topics in reading order (Maják ... Modrá planeta), then Image11,
+    // the back hot spot (ZPĚT).
     std::array<tk::TImage*, 11> Images;
-};
+    // Where a topic's page is shown; made after this screen, so the program sets it.
+    TEncyDetailForm* PageScreen = nullptr;
 
-extern TEncyMenuForm* EncyMenuForm;
+private:
+    Shell& shell;
+};

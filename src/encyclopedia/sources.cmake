@@ -1,5 +1,5 @@
 # Sources of src/encyclopedia, listed explicitly.
-list(APPEND LAGUNOV_SOURCES
+set(LAGUNOV_ENCYCLOPEDIA_SOURCES
   src/encyclopedia/EncyDetailUnit.cpp
   src/encyclopedia/EncyMenuUnit.cpp
 )

@@ -1,21 +1,16 @@
 #include "journey/EndGameUnit.h"
 
-#include "app/MainUnit.h"
-#include "app/MenuUnit.h"
-#include "app/ScreenLayout.h"
-#include "app/Services.h"
+#include "screens/ScreenLayout.h"
+#include "screens/Services.h"
+#include "screens/Shell.h"
 #include "audio/MediaPlayer.h"
 #include "audio/PlayEffect.h"
-#include "journey/GameUnit.h"
-#include "journey/StartGameUnit.h"
 #include "texts/QtText.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "toolkit/KeyPress.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
-
-TEndGameForm* EndGameForm = nullptr;
 
 QString TimeText(std::int32_t elapsedSeconds)
 {
@@ -24,10 +19,10 @@ QString TimeText(std::int32_t elapsedSeconds)
 }
 
 TEndGameForm::TEndGameForm(Services& services)
-    : MediaPlayer1(std::make_unique<TMediaPlayer>(services.audio, services.dispatcher))
+    : MediaPlayer1(std::make_unique<TMediaPlayer>(services.audio, services.dispatcher)), shell(services.shell)
 {
     setObjectName(QStringLiteral("EndGameForm"));
-    resize(1016, 734);
+    SetBounds({0, 0, 1016, 734});
     OnShow = [this] { FormShow(); };
     Panel1 = AddScreenPanel(*this);
     BGImage = AddBackground(*Panel1, "end-background.jpg", true);
@@ -70,22 +65,21 @@ void TEndGameForm::FormShow()
 
 void TEndGameForm::PlayEndSound(const char* file)
 {
-    if (!MainForm->SoundsOn())
+    if (!shell.SoundsOn())
         return;
     // An answer sound still playing is cut off before the end sound starts.
-    if (GameForm->MediaPlayer2->HasSoundOpen())
-        GameForm->MediaPlayer2->Stop();
+    shell.CutAnswerSound();
     PlayEffect(*MediaPlayer1, file, true);
 }
 
 void TEndGameForm::Image1Click()
 {
     Hide();
-    ShowScreen(*StartGameForm);
+    shell.ShowScreen(ScreenId::StartGame);
 }
 
 void TEndGameForm::Image2Click()
 {
     Hide();
-    ShowScreen(*MenuForm);
+    shell.ShowScreen(ScreenId::Menu);
 }

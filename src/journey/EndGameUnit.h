@@ -10,6 +10,7 @@
 #include <memory>
 
 struct Services;
+class Shell;
 class TMediaPlayer;
 namespace tk {
 class TImage;
@@ -32,21 +33,20 @@ public:
     std::int32_t ElapsedSeconds = 0;
 
     tk::TPanel* Panel1;
-    tk::TImage* BGImage;
-    tk::TImage* Image1;
-    tk::TImage* Image2;
-    tk::TLabel* Label1;
-    tk::TLabel* Label2;
-    std::unique_ptr<TMediaPlayer> MediaPlayer1;
+    tk::TImage* BGImage;                        // the won or the gentle picture
+    tk::TImage* Image1;                         // HRÁT ZNOVU
+    tk::TImage* Image2;                         // MENU
+    tk::TLabel* Label1;                         // "Tvé putování"
+    tk::TLabel* Label2;                         // the outcome's message
+    std::unique_ptr<TMediaPlayer> MediaPlayer1; // the end sounds
 
 private:
     void PlayEndSound(const char* file);
 
     // The two end pictures, not decoded again while their files stay as they were.
     RememberedPictures endPictures;
+    Shell& shell;
 };
-
-extern TEndGameForm* EndGameForm;
 
 // m:ss, the minutes without leading zeros.
 QString TimeText(std::int32_t elapsedSeconds);

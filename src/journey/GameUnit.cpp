@@ -1,9 +1,8 @@
 #include "journey/GameUnit.h"
 
-#include "app/MainUnit.h"
-#include "app/MenuUnit.h"
-#include "app/ScreenLayout.h"
-#include "app/Services.h"
+#include "screens/ScreenLayout.h"
+#include "screens/Services.h"
+#include "screens/Shell.h"
 #include "audio/MediaPlayer.h"
 #include "audio/PlayEffect.h"
 #include "journey/EndGameUnit.h"
@@ -16,15 +15,15 @@
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 
-TGameForm* GameForm = nullptr;
-
-TGameForm::TGameForm(Services& services)
+TGameForm::TGameForm(Services& services, PictureDecoders& decoders)
     : MediaPlayer1(std::make_unique<TMediaPlayer>(services.audio, services.dispatcher)),
       MediaPlayer2(std::make_unique<TMediaPlayer>(services.audio, services.dispatcher)),
-      journey(*this, services.clock)
+      journey(*this, services.clock),
+      shell(services.shell),
+      decoders(decoders)
 {
     setObjectName(QStringLiteral("GameForm"));
-    resize(1024, 734);
+    SetBounds({0, 0, 1024, 734});
     OnShow = [this] { FormShow(); };
     Panel1 = AddScreenPanel(*this);
     BGImage = AddBackground(*Panel1, "game-background.jpg", true);
@@ -92,7 +91,7 @@ void TGameForm::ShowChapterPictures(int chapter)
     // A, then B, then C, as if one after another; decoded side by side, as the child waits.
     const std::string stem = "image/hra/" + std::to_string(chapter);
     const PictureLoad loads[] = {{*ImageA, stem + "A.png"}, {*ImageB, stem + "B.png"}, {*ImageC, stem + "C.png"}};
-    LoadPictureFiles(loads);
+    LoadPictureFiles(decoders, loads);
 }
 
 void TGameForm::MoveFigure(int x, int y)
@@ -115,7 +114,7 @@ void TGameForm::ShowClockFace(int face)
 
 bool TGameForm::SoundsOn()
 {
-    return MainForm->SoundsOn();
+    return shell.SoundsOn();
 }
 
 void TGameForm::PlayApplause()
@@ -135,9 +134,9 @@ void TGameForm::PlayTick()
 
 void TGameForm::HandOutcome(TJourneyOutcome outcome, int elapsedSeconds)
 {
-    EndGameForm->Outcome = outcome;
+    EndScreen->Outcome = outcome;
     if (outcome == joWon)
-        EndGameForm->ElapsedSeconds = elapsedSeconds;
+        EndScreen->ElapsedSeconds = elapsedSeconds;
 }
 
 void TGameForm::HideGameScreen()
@@ -147,10 +146,10 @@ void TGameForm::HideGameScreen()
 
 void TGameForm::ShowEndScreen()
 {
-    ShowScreen(*EndGameForm);
+    shell.ShowScreen(ScreenId::EndGame);
 }
 
 void TGameForm::ShowMenuScreen()
 {
-    ShowScreen(*MenuForm);
+    shell.ShowScreen(ScreenId::Menu);
 }

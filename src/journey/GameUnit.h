@@ -7,6 +7,9 @@
 #include <memory>
 
 struct Services;
+class PictureDecoders;
+class Shell;
+class TEndGameForm;
 class TMediaPlayer;
 namespace tk {
 class TImage;
@@ -19,7 +22,7 @@ class TPanel;
 class TGameForm : public tk::TForm, private JourneyScreen {
     Q_OBJECT
 public:
-    explicit TGameForm(Services& services);
+    TGameForm(Services& services, PictureDecoders& decoders);
     ~TGameForm() override;
 
     void FormShow();
@@ -32,16 +35,18 @@ public:
     Journey& State() { return journey; }
 
     tk::TPanel* Panel1;
-    tk::TImage* BGImage;
-    tk::TImage* ClockImage;
-    tk::TImage* ImageA;
-    tk::TImage* ImageB;
-    tk::TImage* ImageC;
-    tk::TImage* Image1;
-    tk::TLabel* Label1;
-    tk::TImage* HeroImage;
-    std::unique_ptr<TMediaPlayer> MediaPlayer1;
-    std::unique_ptr<TMediaPlayer> MediaPlayer2;
+    tk::TImage* BGImage;                        // the board with its winding path
+    tk::TImage* ClockImage;                     // the hourglass, a face per countdown step
+    tk::TImage* ImageA;                         // the left answer picture, answer 1
+    tk::TImage* ImageB;                         // the middle answer picture, answer 2
+    tk::TImage* ImageC;                         // the right answer picture, answer 3
+    tk::TImage* Image1;                         // KONEC HRY
+    tk::TLabel* Label1;                         // the chapter's caption
+    tk::TImage* HeroImage;                      // the boy on the path
+    std::unique_ptr<TMediaPlayer> MediaPlayer1; // the clock's tick
+    std::unique_ptr<TMediaPlayer> MediaPlayer2; // the answer sounds
+    // Where the outcome of a journey goes; made after this screen, so the program sets it.
+    TEndGameForm* EndScreen = nullptr;
 
 private:
     void SetCaption(const std::string& text) override;
@@ -59,6 +64,6 @@ private:
     void ShowMenuScreen() override;
 
     Journey journey;
+    Shell& shell;
+    PictureDecoders& decoders;
 };
-
-extern TGameForm* GameForm;

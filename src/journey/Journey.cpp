@@ -2,18 +2,10 @@
 
 #include "journey/JourneyScreen.h"
 
-namespace {
-
-constexpr int CountdownPeriod = 15000;
-constexpr int LastStepPeriod = 2000;
-constexpr int LastFace = 12;
-
-} // namespace
-
 Journey::Journey(JourneyScreen& screen, tk::Clock& clock) : Timer(clock), TimerTime(clock), screen(screen)
 {
     Timer.SetEnabled(false);
-    Timer.SetInterval(CountdownPeriod);
+    Timer.SetInterval(CountdownPeriodMs);
     Timer.SetOnTimer([this] { TimerTimer(); });
     TimerTime.SetEnabled(false);
     TimerTime.SetInterval(1000);
@@ -23,10 +15,10 @@ Journey::Journey(JourneyScreen& screen, tk::Clock& clock) : Timer(clock), TimerT
 void Journey::StartJourney()
 {
     // Enabled first, then the period: whatever period the last journey left behind, the first
-    // tick comes a full 15 s after the start.
+    // tick comes a full period after the start.
     Timer.SetEnabled(true);
     Timer.Tag = 0;
-    Timer.SetInterval(CountdownPeriod);
+    Timer.SetInterval(CountdownPeriodMs);
     TimerTime.SetEnabled(true);
     TimerTime.Tag = 0;
     TimeUp = 0;
@@ -86,11 +78,11 @@ void Journey::TimerTimer()
 {
     if (TimeUp == 1)
         EndJourney(joTimeOut, 0);
-    Timer.SetInterval(CountdownPeriod);
+    Timer.SetInterval(CountdownPeriodMs);
     if (Timer.Tag < LastFace)
         ++Timer.Tag;
     if (Timer.Tag == LastFace) {
-        Timer.SetInterval(LastStepPeriod);
+        Timer.SetInterval(LastStepMs);
         TimeUp = 1;
     }
     screen.ShowClockFace(Timer.Tag);

@@ -20,6 +20,13 @@ inline constexpr int ChapterCount = 10;
 inline constexpr int StartPlace = 6;
 inline constexpr int PlaceCount = 15;
 
+// The countdown: a new clock face every period up to the last, and the time-out one short last
+// step after it, 12 × 15 s + 2 s = 182 s after the start.
+inline constexpr int CountdownPeriodMs = 15000;
+inline constexpr int LastFace = 12;
+inline constexpr int LastStepMs = 2000;
+inline constexpr int TimeOutMs = LastFace * CountdownPeriodMs + LastStepMs;
+
 inline constexpr std::array<std::int32_t, ChapterCount> CorrectAnswers = {1, 2, 1, 3, 2, 2, 1, 3, 3, 2};
 
 // Chapter n's caption is entry n - 1, from the table of texts.

@@ -1,17 +1,14 @@
 #include "journey/StartGameUnit.h"
 
-#include "app/MainUnit.h"
-#include "app/MenuUnit.h"
-#include "app/ScreenLayout.h"
-#include "journey/GameUnit.h"
+#include "screens/ScreenLayout.h"
+#include "screens/Services.h"
+#include "screens/Shell.h"
 #include "texts/QtText.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "toolkit/KeyPress.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
-
-TStartGameForm* StartGameForm = nullptr;
 
 namespace {
 
@@ -20,10 +17,10 @@ constexpr std::array<int, 5> InstructionTops = {392, 416, 440, 480, 504};
 
 } // namespace
 
-TStartGameForm::TStartGameForm()
+TStartGameForm::TStartGameForm(Services& services) : shell(services.shell)
 {
     setObjectName(QStringLiteral("StartGameForm"));
-    resize(1016, 734);
+    SetBounds({0, 0, 1016, 734});
     Panel1 = AddScreenPanel(*this);
     BGImage = AddBackground(*Panel1, "start-background.jpg", true);
     Image1 = AddButton(*Panel1, {433, 537, 150, 150}, "start-button.png", false);
@@ -42,10 +39,10 @@ TStartGameForm::TStartGameForm()
 
 void TStartGameForm::Image1Click()
 {
-    ShowScreen(*GameForm);
+    shell.ShowScreen(ScreenId::Game);
 }
 
 void TStartGameForm::Image2Click()
 {
-    ShowScreen(*MenuForm);
+    shell.ShowScreen(ScreenId::Menu);
 }

@@ -4,6 +4,8 @@
 
 #include <array>
 
+struct Services;
+class Shell;
 namespace tk {
 class TImage;
 class TLabel;
@@ -14,16 +16,17 @@ class TPanel;
 class TStartGameForm : public tk::TForm {
     Q_OBJECT
 public:
-    TStartGameForm();
+    explicit TStartGameForm(Services& services);
 
     void Image1Click();
     void Image2Click();
 
     tk::TPanel* Panel1;
-    tk::TImage* BGImage;
-    tk::TImage* Image1;
-    tk::TImage* Image2;
-    std::array<tk::TLabel*, 5> Labels;
-};
+    tk::TImage* BGImage;               // the board with the boy
+    tk::TImage* Image1;                // START
+    tk::TImage* Image2;                // ZPĚT
+    std::array<tk::TLabel*, 5> Labels; // the instructions, line by line
 
-extern TStartGameForm* StartGameForm;
+private:
+    Shell& shell;
+};

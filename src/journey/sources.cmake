@@ -1,8 +1,8 @@
-# Sources of src/journey, listed explicitly.
-list(APPEND LAGUNOV_RULES_SOURCES
+# Sources of src/journey, listed explicitly: the rules, free of Qt, and the screens.
+set(LAGUNOV_JOURNEY_RULES_SOURCES
   src/journey/Journey.cpp
 )
-list(APPEND LAGUNOV_SOURCES
+set(LAGUNOV_JOURNEY_SOURCES
   src/journey/EndGameUnit.cpp
   src/journey/GameUnit.cpp
   src/journey/StartGameUnit.cpp

@@ -1,75 +1,48 @@
 #include "pictures/LoadPictureFiles.h"
 
+#include "pictures/LoadPictureFile.h"
 #include "pictures/PictureAtScale.h"
+#include "pictures/PictureDecoders.h"
 #include "toolkit/Image.h"
 
-#include <QThreadPool>
-
 #include <exception>
-#include <latch>
+#include <functional>
 #include <vector>
 
 namespace {
 
 struct Reading {
-    std::string path;
-    double deviceScale = 1.0;
-    QImage picture;
+    QImage once;
     std::exception_ptr error;
-
-    void Run()
-    {
-        try {
-            picture = ReadPictureFileAt(path, deviceScale);
-        } catch (...) {
-            error = std::current_exception();
-        }
-    }
+    QImage twice;
 };
-
-// Two threads beside the calling one, so a chapter's three pictures decode at once. Kept for the
-// whole run: no thread is started while a child waits, and the pictures they decode come from
-// the same two malloc arenas each time instead of one more per thread Qt's global pool rotates in.
-struct DecodingThreads : QThreadPool {
-    DecodingThreads()
-    {
-        setMaxThreadCount(2);
-        setExpiryTimeout(-1);
-    }
-};
-
-QThreadPool& Decoders()
-{
-    static DecodingThreads threads;
-    return threads;
-}
 
 } // namespace
 
-void LoadPictureFiles(std::span<const PictureLoad> loads)
+void LoadPictureFiles(PictureDecoders& decoders, std::span<const PictureLoad> loads)
 {
-    if (loads.empty())
-        return;
-    std::vector<Reading> readings;
-    readings.reserve(loads.size());
-    for (const PictureLoad& load : loads)
-        readings.push_back({load.path, load.element.DeviceScale(), {}, {}});
-
-    // The first on this thread, the others on the decoding threads.
-    std::latch finished(std::ptrdiff_t(readings.size() - 1));
-    for (std::size_t i = 1; i < readings.size(); ++i)
-        Decoders().start([&finished, &reading = readings[i]] {
-            reading.Run();
-            finished.count_down();
+    std::vector<Reading> readings(loads.size());
+    // The 2× files first, as they take longest; the 1× files decide what each load gives.
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t i = 0; i < loads.size(); ++i)
+        if (loads[i].element.DeviceScale() > 1.0)
+            jobs.push_back([&reading = readings[i], &path = loads[i].path] { reading.twice = ReadTwiceFile(path); });
+    for (std::size_t i = 0; i < loads.size(); ++i)
+        jobs.push_back([&reading = readings[i], &path = loads[i].path] {
+            try {
+                reading.once = ReadPictureFile(path);
+            } catch (...) {
+                reading.error = std::current_exception();
+            }
         });
-    readings.front().Run();
-    finished.wait();
+    decoders.RunAll(jobs);
 
-    for (std::size_t i = 0; i < readings.size(); ++i) {
+    for (std::size_t i = 0; i < loads.size(); ++i) {
         if (readings[i].error)
             std::rethrow_exception(readings[i].error);
-        loads[i].element.SetPicture(std::move(readings[i].picture), [path = readings[i].path](double deviceScale) {
-            return ReadPictureFileAt(path, deviceScale);
-        });
+        loads[i].element.SetPicture(RenderingAt(std::move(readings[i].once), std::move(readings[i].twice)),
+                                    [path = loads[i].path](double deviceScale) {
+                                        return ReadPictureFileAt(path, deviceScale);
+                                    });
     }
 }

@@ -1,15 +1,15 @@
-# Sources of src/pictures, listed explicitly; the picture element lives here too.
-list(APPEND LAGUNOV_SOURCES
+# Sources of src/pictures, listed explicitly.
+set(LAGUNOV_PICTURES_SOURCES
   src/pictures/BuiltinPictures.cpp
   src/pictures/FullPath.cpp
   src/pictures/JpegDecoder.cpp
   src/pictures/LoadPictureFile.cpp
   src/pictures/LoadPictureFiles.cpp
   src/pictures/PictureAtScale.cpp
+  src/pictures/PictureDecoders.cpp
   src/pictures/PictureFile.cpp
   src/pictures/PngDecoder.cpp
   src/pictures/RememberedPictures.cpp
-  src/toolkit/Image.cpp
 )
 
 # The pictures built into the program. Each file is embedded whole by the assembler's .incbin
@@ -118,4 +118,4 @@ std::span<const unsigned char> BuiltinPictureData(std::string_view name)
 }
 ]=])
 set_source_files_properties("${builtinPictureData}" PROPERTIES OBJECT_DEPENDS "${builtinPictureFiles}")
-list(APPEND LAGUNOV_SOURCES "${builtinPictureData}")
+list(APPEND LAGUNOV_PICTURES_SOURCES "${builtinPictureData}")

@@ -23,7 +23,7 @@ std::span<const char> TextTableData()
 }
 ]=])
 set_source_files_properties("${textTableData}" PROPERTIES OBJECT_DEPENDS "${textTable}")
-list(APPEND LAGUNOV_RULES_SOURCES
+set(LAGUNOV_TEXTS_SOURCES
   src/texts/Spoken.cpp
   src/texts/Texts.cpp
   "${textTableData}"

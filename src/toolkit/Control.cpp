@@ -1,7 +1,5 @@
 #include "toolkit/Control.h"
 
-#include <QEvent>
-
 #include <cmath>
 
 namespace tk {
@@ -24,14 +22,18 @@ QRect ToWidget(QRect scene, double scale)
 
 namespace {
 
-int ToScene(int widget, double scale)
+// The scale of the nearest control at or above widget.
+double ScaleAt(const QWidget* widget)
 {
-    return scale == 1.0 ? widget : int(std::lround(widget / scale));
+    for (; widget; widget = widget->parentWidget())
+        if (const auto* control = dynamic_cast<const TControl*>(widget))
+            return control->SceneScale();
+    return 1.0;
 }
 
 } // namespace
 
-TControl::TControl(QWidget* parent) : QWidget(parent), bounds(geometry()) {}
+TControl::TControl(QWidget* parent) : QWidget(parent), bounds(geometry()), scale(ScaleAt(parent)) {}
 
 void TControl::SetBounds(QRect newBounds)
 {
@@ -39,29 +41,27 @@ void TControl::SetBounds(QRect newBounds)
     ApplyBounds();
 }
 
-double TControl::SceneScale() const
-{
-    for (const QWidget* widget = this; widget; widget = widget->parentWidget())
-        if (const auto* control = dynamic_cast<const TControl*>(widget); control && control->rootScale)
-            return *control->rootScale;
-    return 1.0;
-}
-
-void TControl::SetSceneScale(QSize sceneSize, double scale)
+void TControl::SetSceneScale(QSize sceneSize, double newScale)
 {
     bounds = QRect(QPoint(0, 0), sceneSize);
-    const bool changed = rootScale != scale;
-    rootScale = scale;
+    const bool changed = !root || scale != newScale;
+    root = true;
+    scale = newScale;
     if (changed)
         FollowScale();
 }
 
 void TControl::FollowScale()
 {
+    if (!root)
+        scale = ScaleAt(parentWidget());
     ApplyBounds();
     ScaleChanged();
-    // Parents before their children, so a child that fills its parent sees the parent's new size.
+    // Parents before their children, so a child takes its parent's new scale and, filling its
+    // parent, sees the parent's new size.
     for (TControl* child : findChildren<TControl*>()) {
+        if (!child->root)
+            child->scale = ScaleAt(child->parentWidget());
         child->ApplyBounds();
         child->ScaleChanged();
     }
@@ -72,7 +72,7 @@ QPoint TControl::ParentOrigin() const
     QPoint origin;
     for (const QWidget* widget = parentWidget(); widget; widget = widget->parentWidget()) {
         const auto* control = dynamic_cast<const TControl*>(widget);
-        if (!control || control->rootScale)
+        if (!control || control->root)
             break;
         origin += control->bounds.topLeft();
     }
@@ -91,43 +91,11 @@ QRect InParent(QRect scene, QPoint parentOrigin, double scale)
 
 void TControl::ApplyBounds()
 {
-    if (rootScale)
+    if (root)
         return;
-    appliedScale = SceneScale();
-    const QRect target = InParent(bounds, ParentOrigin(), appliedScale);
-    if (geometry() == target)
-        return;
-    applying = true;
-    setGeometry(target);
-    applying = false;
-}
-
-QRect TControl::Bounds() const
-{
-    SyncBounds();
-    return bounds;
-}
-
-void TControl::SyncBounds() const
-{
-    if (applying || rootScale)
-        return;
-    const double scale = appliedScale;
-    const QPoint origin = ParentOrigin();
-    if (geometry() == InParent(bounds, origin, scale))
-        return;
-    const QRect shown = geometry().translated(ToWidget(origin.x(), scale), ToWidget(origin.y(), scale));
-    const int left = ToScene(shown.left(), scale);
-    const int top = ToScene(shown.top(), scale);
-    bounds = QRect(left - origin.x(), top - origin.y(), ToScene(shown.left() + shown.width(), scale) - left,
-                   ToScene(shown.top() + shown.height(), scale) - top);
-}
-
-bool TControl::event(QEvent* event)
-{
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        SyncBounds();
-    return QWidget::event(event);
+    const QRect target = InParent(bounds, ParentOrigin(), scale);
+    if (geometry() != target)
+        setGeometry(target);
 }
 
 } // namespace tk

@@ -1,9 +1,10 @@
-# Sources of src/toolkit, listed explicitly.
-list(APPEND LAGUNOV_RULES_SOURCES
+# Sources of src/toolkit, listed explicitly: the error report and the timers, free of Qt, and the
+# widgets.
+set(LAGUNOV_TOOLKIT_RULES_SOURCES
   src/toolkit/Application.cpp
   src/toolkit/Timer.cpp
 )
-list(APPEND LAGUNOV_SOURCES
+set(LAGUNOV_TOOLKIT_SOURCES
   src/toolkit/Accessibility.cpp
   src/toolkit/Align.cpp
   src/toolkit/Control.cpp
@@ -11,6 +12,7 @@ list(APPEND LAGUNOV_SOURCES
   src/toolkit/FramePlacement.cpp
   src/toolkit/FrontScreen.cpp
   src/toolkit/Fonts.cpp
+  src/toolkit/Image.cpp
   src/toolkit/KeyPress.cpp
   src/toolkit/Label.cpp
   src/toolkit/MenuItem.cpp

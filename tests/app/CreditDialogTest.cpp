@@ -82,7 +82,7 @@ TEST_F(CreditDialog, JourneyRunsOnAndCanEndBehindTheOpenDialog)
     Click(MenuForm->Image1);
     Click(StartGameForm->Image1);
     Open();
-    Advance(182);
+    Advance(TimeOutSeconds);
     EXPECT_EQ(TopScreen(), EndGameForm);
     EXPECT_TRUE(CreditForm->isVisible());
     EXPECT_FALSE(MainForm->isEnabled());

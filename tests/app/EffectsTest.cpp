@@ -75,10 +75,10 @@ TEST_F(Effects, LostJourneyBoingsAndEndsOnTheHorrorSting)
 TEST_F(Effects, TimeOutTicksThirteenTimesAndTheLastTickSoundsWithTheHorror)
 {
     EnterGame();
-    Advance(180);
-    EXPECT_EQ(std::count(audio.log.begin(), audio.log.end(), "sound/household.wav: play"), 12);
+    Advance(LastFaceSeconds);
+    EXPECT_EQ(std::count(audio.log.begin(), audio.log.end(), "sound/household.wav: play"), LastFace);
     audio.log.clear();
-    Advance(2);
+    Advance(TimeOutSeconds - LastFaceSeconds);
     std::vector<std::string> expected = {"sound/horror.wav: open", "sound/horror.wav: play"};
     for (const auto& line : Reopen("sound/household.wav"))
         expected.push_back(line);
@@ -96,7 +96,7 @@ TEST_F(Effects, WithSoundsOffAWholeJourneyOpensNoEffectAndTheMusicPlaysOn)
     for (int i = 0; i < 10; ++i)
         Answer(true);
     EnterGame();
-    Advance(182);
+    Advance(TimeOutSeconds);
     EXPECT_TRUE(EffectLog().empty());
     EXPECT_TRUE(audio.IsPlaying(Music));
 }
@@ -108,7 +108,7 @@ TEST_F(Effects, SwitchReadAtEachSoundAndNothingSilencedByIt)
     ToggleSounds();
     EXPECT_TRUE(audio.IsPlaying("sound/applause.wav"));
     Answer(true);
-    Advance(15);
+    Advance(PeriodSeconds);
     EXPECT_EQ(std::count(audio.log.begin(), audio.log.end(), "sound/applause.wav: open"), 1);
     EXPECT_EQ(std::count(audio.log.begin(), audio.log.end(), "sound/household.wav: open"), 0);
     ToggleSounds();
@@ -138,7 +138,7 @@ TEST_F(Effects, MissingEndSoundLeavesPictureAndMessageInPlace)
 {
     assets.Remove("sound/horror.wav");
     EnterGame();
-    Advance(182);
+    Advance(TimeOutSeconds);
     EXPECT_EQ(TopScreen(), EndGameForm);
     ASSERT_EQ(errors.shown.size(), 1u);
     EXPECT_EQ(EndGameForm->Label2->Caption(), QString::fromUtf8("tvůj čas vypršel, nevadí, zkus to znovu..."));
@@ -149,8 +149,8 @@ TEST_F(Effects, MissingTickSoundIsReportedAtEachTickAndTheCountdownGoesOn)
 {
     assets.Remove("sound/household.wav");
     EnterGame();
-    Advance(182);
-    EXPECT_EQ(errors.shown.size(), 13u);
+    Advance(TimeOutSeconds);
+    EXPECT_EQ(errors.shown.size(), std::size_t(LastFace + 1));
     EXPECT_EQ(TopScreen(), EndGameForm);
 }
 

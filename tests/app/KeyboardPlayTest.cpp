@@ -51,8 +51,8 @@ TEST_F(KeyboardPlay, EnterAndEscapePressTheForwardAndBackButtonsOfTheScreenInFro
         {"start, Escape", [](KeyboardPlay& t) { t.Click(MenuForm->Image1); }, Qt::Key_Escape, menu},
         {"game, Enter", [](KeyboardPlay& t) { t.EnterGame(); }, Qt::Key_Return, game},
         {"game, Escape", [](KeyboardPlay& t) { t.EnterGame(); }, Qt::Key_Escape, menu},
-        {"end, Enter", [](KeyboardPlay& t) { t.EnterGame(); t.Advance(182); }, Qt::Key_Return, start},
-        {"end, Escape", [](KeyboardPlay& t) { t.EnterGame(); t.Advance(182); }, Qt::Key_Escape, menu},
+        {"end, Enter", [](KeyboardPlay& t) { t.EnterGame(); t.Advance(TimeOutSeconds); }, Qt::Key_Return, start},
+        {"end, Escape", [](KeyboardPlay& t) { t.EnterGame(); t.Advance(TimeOutSeconds); }, Qt::Key_Escape, menu},
         {"topics, Escape", [](KeyboardPlay& t) { t.Click(MenuForm->Image2); }, Qt::Key_Escape, menu},
         {"page, Escape",
          [](KeyboardPlay& t) {

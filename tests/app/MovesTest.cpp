@@ -53,7 +53,7 @@ TEST_F(Moves, EndScreenButtonsHideItAndLeadToTheStartScreenOrTheMenu)
 {
     Click(MenuForm->Image1);
     Click(StartGameForm->Image1);
-    Advance(182);
+    Advance(TimeOutSeconds);
     EXPECT_EQ(TopScreen(), EndGameForm);
     EXPECT_FALSE(GameForm->Visible());
 
@@ -62,7 +62,7 @@ TEST_F(Moves, EndScreenButtonsHideItAndLeadToTheStartScreenOrTheMenu)
     EXPECT_EQ(TopScreen(), StartGameForm);
 
     Click(StartGameForm->Image1);
-    Advance(182);
+    Advance(TimeOutSeconds);
     EXPECT_EQ(TopScreen(), EndGameForm);
     Click(EndGameForm->Image2);
     EXPECT_FALSE(EndGameForm->Visible());

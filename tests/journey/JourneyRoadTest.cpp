@@ -68,7 +68,7 @@ TEST_F(JourneyRoad, LostJourneyAndTimeOutShowTheirMessagesOnTheGentlePicture)
 
     Click(EndGameForm->Image1);
     Click(StartGameForm->Image1);
-    Advance(181);
+    Advance(TimeOutSeconds - 1);
     EXPECT_EQ(TopScreen(), GameForm);
     Advance(1);
     EXPECT_EQ(TopScreen(), EndGameForm);

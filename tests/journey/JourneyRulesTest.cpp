@@ -82,7 +82,7 @@ TEST_F(JourneyPlay, StartRequestsComeInOrder)
     EXPECT_EQ(journey.CorrectCount, 0);
     EXPECT_EQ(journey.TimeUp, 0);
     EXPECT_TRUE(journey.Timer.Enabled());
-    EXPECT_EQ(journey.Timer.Interval(), 15000);
+    EXPECT_EQ(journey.Timer.Interval(), CountdownPeriodMs);
     EXPECT_TRUE(journey.TimerTime.Enabled());
 }
 

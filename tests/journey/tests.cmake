@@ -1,4 +1,4 @@
-lagunov_add_rules_tests(journey_tests
+lagunov_add_rules_tests(journey_tests lagunov_journey_rules
   journey/JourneyRulesTest.cpp
   journey/CountdownTest.cpp
 )

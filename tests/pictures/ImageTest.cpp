@@ -25,7 +25,7 @@ struct ImageFixture : ::testing::Test {
         QPalette palette = parent.palette();
         palette.setColor(QPalette::Window, QColor::fromRgb(Ground));
         parent.setPalette(palette);
-        element->setGeometry(5, 4, 10, 8);
+        element->SetBounds({5, 4, 10, 8});
     }
 
     QImage Screen()
@@ -120,7 +120,7 @@ TEST_F(ImageFixture, StretchedFillsTheElementAndFollowsItsSize)
     EXPECT_EQ(At(screen, 9, 7), 0xffffffffu);
 
     // A new size scales afresh rather than reusing the picture scaled for the old one.
-    element->resize(20, 12);
+    element->SetBounds({5, 4, 20, 12});
     screen = Screen();
     EXPECT_EQ(At(screen, 19, 11), 0xffffffffu);
     EXPECT_EQ(At(screen, 19, 0), 0xff00ff00u);

@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previous = fs::current_path();
         fs::current_path(folder.path().toStdString());
-        element.setGeometry(3, 4, 20, 10);
+        element.SetBounds({3, 4, 20, 10});
         element.SetPicture(marker);
     }
     void TearDown() override { fs::current_path(previous); }

@@ -1,5 +1,6 @@
 #include "pictures/LoadPictureFile.h"
 #include "pictures/LoadPictureFiles.h"
+#include "pictures/PictureDecoders.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/Image.h"
 
@@ -68,9 +69,10 @@ protected:
     void LoadAll()
     {
         const PictureLoad loads[] = {{*elements[0], files[0]}, {*elements[1], files[1]}, {*elements[2], files[2]}};
-        LoadPictureFiles(loads);
+        LoadPictureFiles(decoders, loads);
     }
 
+    PictureDecoders decoders;
     QTemporaryDir folder;
     fs::path previous;
     std::vector<std::unique_ptr<tk::TImage>> elements;

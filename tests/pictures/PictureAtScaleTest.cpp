@@ -2,6 +2,7 @@
 #include "pictures/LoadPictureFile.h"
 #include "pictures/LoadPictureFiles.h"
 #include "pictures/PictureAtScale.h"
+#include "pictures/PictureDecoders.h"
 #include "toolkit/Image.h"
 #include "toolkit/Panel.h"
 
@@ -139,7 +140,8 @@ TEST_F(PictureAtScale, PicturesLoadedSideBySideAtScaleTwoFinishWithAPoolOfTwoThr
     }
     const PictureLoad loads[] = {{*elements[0], Path(names[0])}, {*elements[1], Path(names[1])},
                                  {*elements[2], Path(names[2])}};
-    std::future<void> loading = std::async(std::launch::async, [&] { LoadPictureFiles(loads); });
+    PictureDecoders decoders;
+    std::future<void> loading = std::async(std::launch::async, [&] { LoadPictureFiles(decoders, loads); });
     if (loading.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
         std::fprintf(stderr, "the loads hang\n");
         std::_Exit(1);

@@ -62,7 +62,7 @@ TEST_F(Remembered, AStretchedPictureIsKeptAsScaledToItsElement)
     WriteFile(path, WriteJpeg(gradient));
     const QImage read = ReadPictureFile(path);
     element.SetStretch(true);
-    element.setGeometry(0, 0, 6, 4);
+    element.SetBounds({0, 0, 6, 4});
 
     remembered.Load(element, path);
     EXPECT_EQ(element.Picture().size(), QSize(6, 4));
@@ -71,7 +71,7 @@ TEST_F(Remembered, AStretchedPictureIsKeptAsScaledToItsElement)
     remembered.Load(element, path);
     EXPECT_EQ(element.ShownPicture().cacheKey(), scaled);
 
-    element.setGeometry(0, 0, 12, 6);
+    element.SetBounds({0, 0, 12, 6});
     remembered.Load(element, path);
     EXPECT_EQ(element.ShownPicture(), read.scaled(12, 6, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

@@ -5,6 +5,7 @@ lagunov_add_tests(pictures_tests
   pictures/LoadPictureFileTest.cpp
   pictures/LoadPictureFilesTest.cpp
   pictures/PictureAtScaleTest.cpp
+  pictures/PictureDecodersTest.cpp
   pictures/RememberedPicturesTest.cpp
   pictures/PictureWriters.cpp
 )

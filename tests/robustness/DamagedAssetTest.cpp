@@ -278,11 +278,11 @@ std::vector<Route> Catalogue()
                           EXPECT_EQ(GameForm->State().PathPosition, 6);
                       }});
 
-    for (int face = 1; face <= 12; ++face) {
+    for (int face = 1; face <= LastFace; ++face) {
         routes.push_back({"image/hodiny/hodiny-" + std::to_string(face) + ".png",
                           [face](DamagedAsset& t) {
                               t.EnterGame();
-                              t.Advance(15.0 * (face == 1 ? 0 : face));
+                              t.Advance(face == 1 ? 0 : face * t.PeriodSeconds);
                           },
                           [face](DamagedAsset& t) {
                               EXPECT_EQ(t.TopScreen(), GameForm);
@@ -363,7 +363,7 @@ std::vector<Route> Catalogue()
     routes.push_back({"sound/household.wav",
                       [](DamagedAsset& t) {
                           t.EnterGame();
-                          t.Advance(15);
+                          t.Advance(t.PeriodSeconds);
                       },
                       [](DamagedAsset&) {
                           EXPECT_EQ(GameForm->State().Timer.Tag, 1);

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr std::int64_t TimeOutMs = 182000;
-
 int JourneyCount()
 {
     const char* text = std::getenv("LAGUNOV_JOURNEYS");
@@ -57,7 +55,7 @@ public:
         EXPECT_EQ(state.Chapter, chapter) << after;
         EXPECT_EQ(state.PathPosition, place) << after;
         EXPECT_EQ(state.CorrectCount, correct) << after;
-        EXPECT_EQ(GameForm->State().Timer.Tag, std::min<std::int64_t>(12, SinceStart() / 15000)) << after;
+        EXPECT_EQ(GameForm->State().Timer.Tag, std::min<std::int64_t>(LastFace, SinceStart() / CountdownPeriodMs)) << after;
         EXPECT_TRUE(GameForm->State().Timer.Enabled()) << after;
     }
 

@@ -3,7 +3,9 @@
 #include "app/MainUnit.h"
 #include "app/MenuUnit.h"
 #include "app/Program.h"
-#include "app/Services.h"
+#include "app/ProgramShell.h"
+#include "app/Windows.h"
+#include "screens/Services.h"
 #include "journey/GameUnit.h"
 #include "journey/StartGameUnit.h"
 #include "toolkit/Form.h"
@@ -57,6 +59,11 @@ public:
         dispatcher.RunPending();
     }
 
+    // The countdown's steps, as the rules name them, in seconds.
+    static constexpr double PeriodSeconds = CountdownPeriodMs / 1000.0;
+    static constexpr double LastFaceSeconds = LastFace * PeriodSeconds;
+    static constexpr double TimeOutSeconds = TimeOutMs / 1000.0;
+
     // The screen the user sees: the last visible child of the host panel.
     QWidget* TopScreen() const
     {
@@ -87,6 +94,7 @@ public:
     ManualDispatcher dispatcher;
     Audio audio;
     RecordingErrorReport errors;
-    Services services{clock, dispatcher, audio};
+    ProgramShell shell;
+    Services services{clock, dispatcher, audio, shell};
     std::unique_ptr<Program> program;
 };

@@ -1,4 +1,4 @@
-lagunov_add_rules_tests(texts_tests texts/TextTableTest.cpp)
+lagunov_add_rules_tests(texts_tests lagunov_texts texts/TextTableTest.cpp)
 
 # The encyclopedia's pictures are generated from the same table, with the system's Python.
 find_program(LAGUNOV_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)

@@ -31,7 +31,7 @@ struct FormFixture : ::testing::Test {
     tk::TPanel host{nullptr};
     CountingForm a;
     CountingForm b;
-    FormFixture() { host.resize(1016, 714); }
+    FormFixture() { host.SetBounds({0, 0, 1016, 714}); }
 };
 
 TEST_F(FormFixture, FormsAreCreatedHiddenAndUnattached)
@@ -118,7 +118,7 @@ TEST(Label, ACentredLabelGrowsBothWaysAboutItsCentre)
 TEST(Label, DrawsItsTextInItsColourOverWhatLiesBeneath)
 {
     tk::TPanel parent(nullptr);
-    parent.resize(400, 100);
+    parent.SetBounds({0, 0, 400, 100});
     tk::TLabel label(&parent, 10, 10, tk::HeavyFont(27), Qt::red);
     label.SetCaption(QString::fromUtf8("ŽLUŤOUČKÝ"));
     parent.show();

@@ -1,5 +1,6 @@
 // Picture elements in a scene drawn at a scale: pictures at the device's resolution, and a
 // stretched picture that can be read again keeping only what it paints.
+#include "toolkit/Form.h"
 #include "toolkit/Image.h"
 #include "toolkit/Panel.h"
 
@@ -47,6 +48,30 @@ TEST_F(SceneAtTwo, ElementsLieAtTheirBoundsTimesTheScale)
     root.SetSceneScale(QSize(20, 20), 1.5);
     EXPECT_EQ(element->geometry(), QRect(3, 5, 6, 6)); // 4.5 rounds to 5, and 10.5 to 11
     EXPECT_EQ(element->Bounds(), QRect(2, 3, 4, 4));
+}
+
+// The scale is handed down, not looked up: a control made inside the scene has it from the
+// start, and a page moved into another scene takes that one's, with everything on it.
+TEST_F(SceneAtTwo, AControlMadeInsideOrMovedIntoASceneTakesItsScale)
+{
+    auto* inner = new tk::TPanel(element);
+    inner->SetBounds(QRect(1, 1, 2, 2));
+    EXPECT_EQ(inner->SceneScale(), 2.0);
+    EXPECT_EQ(inner->geometry(), QRect(2, 2, 4, 4));
+
+    tk::TPanel other(nullptr);
+    other.setGeometry(0, 0, 30, 30);
+    other.SetSceneScale(QSize(20, 20), 1.5);
+    tk::TForm page;
+    auto* onPage = new tk::TPanel(&page);
+    onPage->SetBounds(QRect(2, 2, 4, 4));
+    page.SetParent(&root);
+    EXPECT_EQ(onPage->SceneScale(), 2.0);
+    EXPECT_EQ(onPage->geometry(), QRect(4, 4, 8, 8));
+    page.SetParent(&other);
+    EXPECT_EQ(page.SceneScale(), 1.5);
+    EXPECT_EQ(onPage->SceneScale(), 1.5);
+    EXPECT_EQ(onPage->geometry(), QRect(3, 3, 6, 6));
 }
 
 TEST_F(SceneAtTwo, ATwiceRenderingIsDrawnOnePixelToOneWithoutResampling)

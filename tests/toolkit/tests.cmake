@@ -1,4 +1,4 @@
-lagunov_add_rules_tests(toolkit_rules_tests
+lagunov_add_rules_tests(toolkit_rules_tests lagunov_toolkit_rules
   toolkit/TimerTest.cpp
   toolkit/ErrorReportTest.cpp
 )

@@ -1,4 +1,4 @@
-#include "app/ScreenLayout.h"
+#include "screens/ScreenLayout.h"
 
 #include "pictures/PictureAtScale.h"
 #include "toolkit/Align.h"

@@ -1,0 +1,4 @@
+# Sources of src/screens, listed explicitly: what every screen has in common.
+set(LAGUNOV_SCREENS_SOURCES
+  src/screens/ScreenLayout.cpp
+)
