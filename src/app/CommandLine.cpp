@@ -17,11 +17,13 @@ const char* const HelpText =
     "                    between the screen and a window\n"
     "      --mute        start with the music and the sounds switched off; the menu\n"
     "                    Hra > Hudba and Hra > Zvuky switch them on again\n"
+    "      --read-aloud  start with Hra > Předčítání checked: the game reads its texts\n"
+    "                    aloud in Czech, for children who cannot read yet\n"
     "\n"
     "Exit status: 0 when the game is closed, 1 when no display can be opened,\n"
     "2 for a wrong command line or QT_SCALE_FACTOR.\n";
 
-const char* const LongOptions[] = {"help", "version", "fullscreen", "mute"};
+const char* const LongOptions[] = {"help", "version", "fullscreen", "mute", "read-aloud"};
 const char ShortOptions[] = "hv";
 
 // The option as it was written: QCommandLineParser reports names without their dashes.
@@ -68,7 +70,8 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
     const QCommandLineOption fullScreen(QStringLiteral("fullscreen"), QString());
     const QCommandLineOption mute(QStringLiteral("mute"), QString());
-    parser.addOptions({help, version, fullScreen, mute});
+    const QCommandLineOption readAloud(QStringLiteral("read-aloud"), QString());
+    parser.addOptions({help, version, fullScreen, mute, readAloud});
 
     for (const QString& argument : arguments.mid(1)) {
         if (argument == QLatin1String("--"))
@@ -101,6 +104,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     }
     line.options.fullScreen = parser.isSet(fullScreen);
     line.options.mute = parser.isSet(mute);
+    line.options.readAloud = parser.isSet(readAloud);
     return line;
 }
 

@@ -1,10 +1,13 @@
 #include "app/MainUnit.h"
 
 #include "app/CreditUnit.h"
-#include "screens/Services.h"
+#include "app/ReadAloudKeys.h"
 #include "app/StartOptions.h"
 #include "audio/MediaPlayer.h"
+#include "audio/Voice.h"
 #include "pictures/BuiltinPictures.h"
+#include "screens/ReadAloud.h"
+#include "screens/Services.h"
 #include "toolkit/Form.h"
 #include "toolkit/FramePlacement.h"
 #include "toolkit/MenuItem.h"
@@ -46,6 +49,7 @@ QIcon ApplicationIcon()
 
 TMainForm::TMainForm(Services& services, const StartOptions& options)
     : MediaPlayer1(std::make_unique<TMediaPlayer>(services.audio, services.dispatcher))
+    , Voice(std::make_unique<TVoice>(services.audio, services.dispatcher, services.clock))
     , startMuted(options.mute)
 {
     setWindowTitle(QStringLiteral("Lagunov"));
@@ -69,6 +73,11 @@ TMainForm::TMainForm(Services& services, const StartOptions& options)
     mZvuky = new tk::TMenuItem(Hra1, QString::fromUtf8("&Zvuky"));
     mZvuky->SetChecked(!startMuted);
     mZvuky->OnClick = [this] { mZvukyClick(); };
+    mPredcitani = new tk::TMenuItem(Hra1, QString::fromUtf8("&Předčítání"));
+    mPredcitani->SetChecked(options.readAloud);
+    mPredcitani->OnClick = [this] { mPredcitaniClick(); };
+    Voice->SetOn(options.readAloud);
+    readAloudKeys = new TReadAloudKeys(*this, *Voice);
     Hra1->addSeparator();
     Konec1 = new tk::TMenuItem(Hra1, QString::fromUtf8("&Konec"));
     Konec1->OnClick = [this] { Konec1Click(); };
@@ -208,6 +217,17 @@ void TMainForm::mZvukyClick()
     mZvuky->SetChecked(!mZvuky->Checked());
 }
 
+void TMainForm::mPredcitaniClick()
+{
+    mPredcitani->SetChecked(!mPredcitani->Checked());
+    Voice->SetOn(mPredcitani->Checked());
+    // Switched on, the screen in front says what it has to say at once.
+    if (Voice->On())
+        readAloudKeys->ReadFrontScreen();
+    else
+        readAloudKeys->DropFocus();
+}
+
 void TMainForm::Konec1Click()
 {
     close();
@@ -239,6 +259,10 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void ShowScreen(tk::TForm& screen)
 {
+    // Leaving a screen cuts off what it was reading.
+    MainForm->Voice->Cut();
     screen.SetParent(MainForm->Panel);
     screen.Show();
+    if (ReadsOnShow(screen))
+        MainForm->Voice->Read(ScreenTexts(screen));
 }

@@ -9,6 +9,8 @@
 struct Services;
 struct StartOptions;
 class TMediaPlayer;
+class TReadAloudKeys;
+class TVoice;
 namespace tk {
 class TForm;
 class TFramePlacement;
@@ -22,7 +24,8 @@ class QMenu;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // With options.mute the music and the sounds start switched off.
+    // With options.mute the music and the sounds start switched off; with options.readAloud
+    // the voice starts switched on.
     TMainForm(Services& services, const StartOptions& options);
     ~TMainForm() override;
 
@@ -52,14 +55,17 @@ public:
     tk::TStage* Stage;                          // the client area, showing Panel at scale
     tk::TPanel* Panel;                          // the host of every screen
     std::unique_ptr<TMediaPlayer> MediaPlayer1; // the background music
+    std::unique_ptr<TVoice> Voice;              // reads the texts aloud, under its switch
     QMenu* Hra1;                                // menu Hra
     tk::TMenuItem* mHudba;                      // Hudba, the music switch
     tk::TMenuItem* mZvuky;                      // Zvuky, the sounds switch
+    tk::TMenuItem* mPredcitani;                 // Předčítání, the read-aloud switch
     tk::TMenuItem* Konec1;                      // Konec
     tk::TMenuItem* Ons1;                        // O nás
 
     void mHudbaClick();
     void mZvukyClick();
+    void mPredcitaniClick();
     void Konec1Click();
     void Ons1Click();
     void MediaPlayer1Notify();
@@ -74,6 +80,7 @@ private:
     double FittingScale(QMargins frame) const;
 
     tk::TFramePlacement* placement;
+    TReadAloudKeys* readAloudKeys;
     double windowScale = 1.0;
     // Where the frame stood before fullscreen; none when the window was never shown in one.
     std::optional<QPoint> normalFrame;

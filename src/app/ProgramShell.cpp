@@ -48,3 +48,8 @@ void ProgramShell::CutAnswerSound()
     if (GameForm->MediaPlayer2->HasSoundOpen())
         GameForm->MediaPlayer2->Stop();
 }
+
+TVoice& ProgramShell::Voice()
+{
+    return *MainForm->Voice;
+}

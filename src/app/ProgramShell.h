@@ -9,4 +9,5 @@ public:
     void ShowScreen(ScreenId screen) override;
     bool SoundsOn() const override;
     void CutAnswerSound() override;
+    TVoice& Voice() override;
 };

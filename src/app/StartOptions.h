@@ -7,4 +7,6 @@ struct StartOptions {
     bool fullScreen = false;
     // Music and sounds start switched off, their menu marks unchecked.
     bool mute = false;
+    // The read-aloud switch starts on: the game reads its texts aloud.
+    bool readAloud = false;
 };

@@ -10,4 +10,5 @@ set(LAGUNOV_APP_SOURCES
   src/app/OpenDisplay.cpp
   src/app/Program.cpp
   src/app/ProgramShell.cpp
+  src/app/ReadAloudKeys.cpp
 )

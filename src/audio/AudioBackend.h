@@ -37,4 +37,7 @@ public:
     virtual std::unique_ptr<AudioSound> Load(const std::string& path) = 0;
     // The program's first frame is up: a device that waits to be opened may open now.
     virtual void FirstFrameShown() {}
+    // Lowers the music by at least 10 dB, or brings it back, each over about 150 ms; the
+    // effects stay as they are. For the voice that reads aloud.
+    virtual void DuckMusic(bool down) { (void)down; }
 };

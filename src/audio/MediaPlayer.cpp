@@ -5,6 +5,8 @@
 #include "toolkit/Dispatcher.h"
 #include "toolkit/Exceptions.h"
 
+#include <algorithm>
+
 TMediaPlayer::TMediaPlayer(AudioBackend& backend, tk::Dispatcher& dispatcher)
     : backend(backend), dispatcher(dispatcher), self(std::make_shared<TMediaPlayer*>(this))
 {
@@ -91,6 +93,13 @@ void TMediaPlayer::Rewind()
     sound->Rewind();
     if (playing)
         CutShortPlay();
+}
+
+std::int64_t TMediaPlayer::RemainingMs() const
+{
+    if (!playing || !sound->Playing())
+        return 0;
+    return std::max<std::int64_t>(0, sound->LengthMs() - sound->PositionMs());
 }
 
 void TMediaPlayer::Close()

@@ -38,6 +38,8 @@ public:
     void Rewind();
     // Play, Stop and Rewind throw tk::EMCIDeviceError "No MCI device open" without one.
     bool HasSoundOpen() const { return sound != nullptr; }
+    // How long the play in progress has still to sound; 0 when none is playing.
+    std::int64_t RemainingMs() const;
 
 private:
     bool UseNotify(bool byDefault);

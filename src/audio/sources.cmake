@@ -2,6 +2,7 @@
 set(LAGUNOV_AUDIO_SOURCES
   src/audio/EndTimer.cpp
   src/audio/MediaPlayer.cpp
+  src/audio/Voice.cpp
   src/audio/MixerDevice.cpp
   src/audio/Mp3Frames.cpp
   src/audio/PendingSound.cpp

@@ -16,6 +16,8 @@ public:
     explicit TEncyDetailForm(Services& services);
 
     void Image1Click();
+    // The page now shows the topic (1 to 10): what it is named and reads aloud.
+    void ShowsTopic(int topic);
 
     tk::TPanel* Panel1;
     tk::TImage* BGImage; // the topic's page, all of it a picture

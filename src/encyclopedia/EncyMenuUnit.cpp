@@ -2,6 +2,7 @@
 
 #include "encyclopedia/EncyDetailUnit.h"
 #include "pictures/LoadPictureFile.h"
+#include "screens/ReadAloud.h"
 #include "screens/ScreenLayout.h"
 #include "screens/Services.h"
 #include "screens/Shell.h"
@@ -41,12 +42,13 @@ TEncyMenuForm::TEncyMenuForm(Services& services) : shell(services.shell)
         Images[i] = AddButton(*Panel1, HotSpots[i], nullptr, false);
     for (std::size_t i = 0; i < 10; ++i) {
         Images[i]->OnClick = [this, i] { Image1Click(Images[i]); };
-        Images[i]->setAccessibleName(QtText("topic." + std::to_string(i + 1)));
+        NameButton(*Images[i], "topic." + std::to_string(i + 1));
+        ReadOnRest(*Images[i], shell.Voice(), services.clock, {"topic." + std::to_string(i + 1)});
         // Keys 1 to 9, and 0 for the tenth.
         tk::PressOnKey(*Images[i], i < 9 ? Qt::Key_1 + static_cast<int>(i) : Qt::Key_0);
     }
     Images[10]->OnClick = [this] { Image11Click(); };
-    Images[10]->setAccessibleName(QtText("button.back"));
+    NameButton(*Images[10], "button.back");
     tk::PressOnKey(*Images[10], Qt::Key_Escape);
 }
 
@@ -55,6 +57,7 @@ void TEncyMenuForm::Image1Click(const tk::TImage* Sender)
     for (std::size_t i = 0; i < 10; ++i) {
         if (Sender == Images[i]) {
             LoadPictureFile(*PageScreen->BGImage, "image/encyklopedie/" + std::to_string(i + 1) + ".jpg");
+            PageScreen->ShowsTopic(static_cast<int>(i) + 1);
             break;
         }
     }

@@ -1,11 +1,14 @@
 #include "journey/EndGameUnit.h"
 
+#include "screens/ReadAloud.h"
 #include "screens/ScreenLayout.h"
 #include "screens/Services.h"
 #include "screens/Shell.h"
 #include "audio/MediaPlayer.h"
 #include "audio/PlayEffect.h"
+#include "audio/Voice.h"
 #include "texts/QtText.h"
+#include "texts/Spoken.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "toolkit/KeyPress.h"
@@ -28,16 +31,17 @@ TEndGameForm::TEndGameForm(Services& services)
     BGImage = AddBackground(*Panel1, "end-background.jpg", true);
     Image1 = AddButton(*Panel1, {176, 544, 150, 150}, "end-again-button.png", false);
     Image1->OnClick = [this] { Image1Click(); };
-    Image1->setAccessibleName(QtText("button.end.again"));
+    NameButton(*Image1, "button.end.again");
     tk::PressOnKey(*Image1, Qt::Key_Return);
     Image2 = AddButton(*Panel1, {696, 544, 150, 150}, "end-menu-button.png", false);
     Image2->OnClick = [this] { Image2Click(); };
-    Image2->setAccessibleName(QtText("button.end.menu"));
+    NameButton(*Image2, "button.end.menu");
     tk::PressOnKey(*Image2, Qt::Key_Escape);
     Label1 = new tk::TLabel(Panel1, 48, 40, tk::HeavyFont(37), Qt::black);
     Label1->SetCaption(QtText("end.heading"));
     Label2 = new tk::TLabel(Panel1, 48, 88, tk::HeavyFont(37), Qt::black);
     Label2->SetCaption(QStringLiteral("Label2"));
+    ReadScreenOnClick(*Label2, shell.Voice());
 }
 
 TEndGameForm::~TEndGameForm() = default;
@@ -61,6 +65,13 @@ void TEndGameForm::FormShow()
         PlayEndSound("sound/horror.wav");
         break;
     }
+    BGImage->setAccessibleName(QtText(Outcome == joWon ? "picture.end-ok" : "picture.end-ko"));
+    // The message, once the end sound has ended.
+    const std::vector<std::string> message =
+        Outcome == joWon ? WonMessageClips(ElapsedSeconds)
+                         : std::vector<std::string>{Outcome == joLost ? "end.lost" : "end.timeout"};
+    SetScreenTexts(*this, message);
+    shell.Voice().Read(message, MediaPlayer1.get());
 }
 
 void TEndGameForm::PlayEndSound(const char* file)

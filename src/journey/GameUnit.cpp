@@ -1,10 +1,12 @@
 #include "journey/GameUnit.h"
 
+#include "screens/ReadAloud.h"
 #include "screens/ScreenLayout.h"
 #include "screens/Services.h"
 #include "screens/Shell.h"
 #include "audio/MediaPlayer.h"
 #include "audio/PlayEffect.h"
+#include "audio/Voice.h"
 #include "journey/EndGameUnit.h"
 #include "pictures/LoadPictureFile.h"
 #include "pictures/LoadPictureFiles.h"
@@ -30,22 +32,23 @@ TGameForm::TGameForm(Services& services, PictureDecoders& decoders)
     ClockImage = AddPicture(*Panel1, {896, 48, 105, 137}, "game-clock.png", false);
     ImageA = AddButton(*Panel1, {112, 408, 265, 289}, "game-answer-a.png", false);
     ImageA->OnClick = [this] { ImageAClick(); };
-    ImageA->setAccessibleName(QtText("place.1"));
+    NameButton(*ImageA, "place.1");
     tk::PressOnKey(*ImageA, Qt::Key_1);
     ImageB = AddButton(*Panel1, {376, 408, 265, 289}, "game-answer-b.png", false);
     ImageB->OnClick = [this] { ImageBClick(); };
-    ImageB->setAccessibleName(QtText("place.2"));
+    NameButton(*ImageB, "place.2");
     tk::PressOnKey(*ImageB, Qt::Key_2);
     ImageC = AddButton(*Panel1, {640, 408, 265, 289}, "game-answer-c.png", false);
     ImageC->OnClick = [this] { ImageCClick(); };
-    ImageC->setAccessibleName(QtText("place.3"));
+    NameButton(*ImageC, "place.3");
     tk::PressOnKey(*ImageC, Qt::Key_3);
     Image1 = AddButton(*Panel1, {912, 608, 73, 73}, "game-end-button.png", false);
     Image1->OnClick = [this] { Image1Click(); };
-    Image1->setAccessibleName(QtText("button.game.end"));
+    NameButton(*Image1, "button.game.end");
     tk::PressOnKey(*Image1, Qt::Key_Escape);
     Label1 = new tk::TLabel(Panel1, 128, 384, tk::HeavyFont(27), Qt::white);
     Label1->SetCaption(QStringLiteral("Label1"));
+    ReadScreenOnClick(*Label1, shell.Voice());
     HeroImage = AddPicture(*Panel1, {456, 112, 97, 209}, "game-hero.png", false);
 }
 
@@ -84,6 +87,10 @@ void TGameForm::CheckAnswer(int answer)
 void TGameForm::SetCaption(const std::string& text)
 {
     Label1->SetCaption(QString::fromStdString(text));
+    // Read once the answer sound that comes before the caption has ended.
+    const std::vector<std::string> caption{"chapter." + std::to_string(journey.Chapter)};
+    SetScreenTexts(*this, caption);
+    shell.Voice().Read(caption, MediaPlayer2.get());
 }
 
 void TGameForm::ShowChapterPictures(int chapter)
@@ -92,6 +99,14 @@ void TGameForm::ShowChapterPictures(int chapter)
     const std::string stem = "image/hra/" + std::to_string(chapter);
     const PictureLoad loads[] = {{*ImageA, stem + "A.png"}, {*ImageB, stem + "B.png"}, {*ImageC, stem + "C.png"}};
     LoadPictureFiles(decoders, loads);
+    // Named by place and by what each shows, for screen readers and the voice.
+    const std::pair<tk::TImage*, char> answers[] = {{ImageA, 'A'}, {ImageB, 'B'}, {ImageC, 'C'}};
+    for (std::size_t i = 0; i < std::size(answers); ++i) {
+        const std::string place = "place." + std::to_string(i + 1);
+        const std::string picture = "picture." + std::to_string(chapter) + answers[i].second;
+        answers[i].first->setAccessibleName(QtText(place) + ": " + QtText(picture));
+        SetSpokenName(*answers[i].first, {place, picture});
+    }
 }
 
 void TGameForm::MoveFigure(int x, int y)

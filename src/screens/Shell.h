@@ -1,5 +1,7 @@
 #pragma once
 
+class TVoice;
+
 // The six screens, as one screen names another it moves to.
 enum class ScreenId { Menu, StartGame, Game, EndGame, EncyMenu, EncyDetail };
 
@@ -16,4 +18,6 @@ public:
     virtual bool SoundsOn() const = 0;
     // Stops an answer sound that is still playing.
     virtual void CutAnswerSound() = 0;
+    // The voice that reads the screens' texts aloud while its switch is on.
+    virtual TVoice& Voice() = 0;
 };

@@ -14,11 +14,44 @@ namespace tk {
 
 namespace {
 
-class AccessiblePicture : public QAccessibleWidget {
+constexpr char TextProperty[] = "lagunovAccessibleText";
+
+class AccessiblePicture : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessiblePicture(TImage& image)
         : QAccessibleWidget(&image, QAccessible::Graphic), image(image)
     {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && image.property(TextProperty).isValid())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text shown in the picture, read only: no caret, no selection.
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
     }
 
     // Asked each time: the click handler may be given after the interface was made.
@@ -45,6 +78,8 @@ public:
     }
 
 private:
+    QString Shown() const { return image.property(TextProperty).toString(); }
+
     TImage& image;
 };
 
@@ -87,6 +122,13 @@ private:
     TForm& screen;
 };
 
+// A window of the program's own that is a dialog: Qt would call it a filler.
+bool IsOwnDialog(QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && widget->isWindow() && widget->windowType() == Qt::Dialog && !widget->inherits("QDialog");
+}
+
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     if (auto* image = qobject_cast<TImage*>(object))
@@ -95,10 +137,17 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         return new AccessibleLabel(*label);
     if (auto* screen = qobject_cast<TForm*>(object))
         return new AccessibleScreen(*screen);
+    if (IsOwnDialog(object))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
     return nullptr;
 }
 
 } // namespace
+
+void SetAccessibleText(QWidget& picture, const QString& text)
+{
+    picture.setProperty(TextProperty, text);
+}
 
 void InstallAccessibility()
 {

@@ -144,6 +144,8 @@ const QImage& TImage::Shown()
 
 void TImage::paintEvent(QPaintEvent* event)
 {
+    if (hasFocus())
+        PaintFocusMark();
     if (!HasPicture() || width() <= 0 || height() <= 0)
         return;
     QPainter painter(this);
@@ -165,6 +167,29 @@ void TImage::paintEvent(QPaintEvent* event)
         if (!area.isEmpty())
             painter.drawImage(area, image, QRectF(area.topLeft() * ratio, area.size() * ratio));
     }
+}
+
+void TImage::focusInEvent(QFocusEvent* event)
+{
+    TControl::focusInEvent(event);
+    update();
+}
+
+void TImage::focusOutEvent(QFocusEvent* event)
+{
+    TControl::focusOutEvent(event);
+    update();
+}
+
+void TImage::PaintFocusMark()
+{
+    // Only read-aloud's Tab gives a button the focus: a thick rounded ring, drawn beneath the
+    // picture so a round button shows it round its square.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xff, 0xd1, 0x66), 5));
+    painter.setBrush(QColor(0xff, 0xd1, 0x66, 90));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 12, 12);
 }
 
 namespace {

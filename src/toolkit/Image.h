@@ -57,6 +57,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -65,6 +67,7 @@ protected:
     void ScaleChanged() override;
 
 private:
+    void PaintFocusMark();
     const QImage& Shown();
     void ReadAgain();
     void PictureOrLayoutChanged();

@@ -121,10 +121,21 @@ TEST(ScaleFactor, IsRefusedUnlessItIsAPositiveNumber)
                                              "such as 1.5, or unset it");
 }
 
+TEST(ReadAloudOption, StartsWithTheSwitchOnAndLeavesTheOtherSwitchesAlone)
+{
+    EXPECT_FALSE(ReadCommandLine({"lagunov"}).options.readAloud);
+    const CommandLine line = ReadCommandLine({"lagunov", "--mute", "--read-aloud"});
+    EXPECT_EQ(line.action, Action::Start);
+    EXPECT_TRUE(line.options.readAloud);
+    EXPECT_TRUE(line.options.mute);
+    EXPECT_FALSE(line.options.fullScreen);
+    EXPECT_TRUE(ReadCommandLine({"lagunov", "-read-aloud"}).message.contains("did you mean '--read-aloud'?"));
+}
+
 TEST(HelpText, NamesEveryOptionAndTheExitStatuses)
 {
     const QString help = ReadCommandLine({"lagunov", "--help"}).message;
-    for (const char* option : {"--help", "--version", "--fullscreen", "--mute", "Exit status"})
+    for (const char* option : {"--help", "--version", "--fullscreen", "--mute", "--read-aloud", "Exit status"})
         EXPECT_TRUE(help.contains(option)) << option;
     EXPECT_TRUE(help.startsWith("Usage: lagunov"));
 }

@@ -43,14 +43,18 @@ TEST_F(StartUp, MainWindowHasItsFixedClientAreaTitleAndMenuBar)
     EXPECT_EQ(bar[1]->text(), QString::fromUtf8("&O nás"));
     EXPECT_EQ(bar[1]->menu(), nullptr);
     const QList<QAction*> hra = bar[0]->menu()->actions();
-    ASSERT_EQ(hra.size(), 4);
+    ASSERT_EQ(hra.size(), 5);
     EXPECT_EQ(hra[0]->text(), "&Hudba");
     EXPECT_EQ(hra[1]->text(), "&Zvuky");
-    EXPECT_TRUE(hra[2]->isSeparator());
-    EXPECT_EQ(hra[3]->text(), "&Konec");
+    // The read-aloud switch, after the sounds, unchecked at start.
+    EXPECT_EQ(hra[2]->text(), QString::fromUtf8("&Předčítání"));
+    EXPECT_TRUE(hra[2]->isCheckable());
+    EXPECT_FALSE(hra[2]->isChecked());
+    EXPECT_TRUE(hra[3]->isSeparator());
+    EXPECT_EQ(hra[4]->text(), "&Konec");
     EXPECT_TRUE(MainForm->mHudba->Checked());
     EXPECT_TRUE(MainForm->mZvuky->Checked());
-    EXPECT_FALSE(hra[3]->isCheckable());
+    EXPECT_FALSE(hra[4]->isCheckable());
 }
 
 TEST_F(StartUp, MusicIsOpenedAndPlayedBeforeTheWindowShows)

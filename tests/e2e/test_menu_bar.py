@@ -162,7 +162,7 @@ class AboutDialogUnderAWindowManager(LagunovTestCase):
 class Quit(LagunovTestCase):
     def test_konec_ends_the_program_with_status_zero(self):
         ways = {
-            "mouse": lambda: (self.click_menu_bar(0), self.choose_from_popup(2)),
+            "mouse": lambda: (self.click_menu_bar(0), self.choose_from_popup(3)),
             "access keys": lambda: self.x.key("alt+h", "k"),
         }
         for way, do in ways.items():
