@@ -51,8 +51,8 @@ class Options(unittest.TestCase):
         with open(os.path.join(source_dir(), "packaging", "lagunov.6.in"), encoding="utf-8") as f:
             manual = f.read()
         options = manual.split(".SH OPTIONS", 1)[1].split(".SH ", 1)[0]
-        in_manual = {"--" + name for name in re.findall(r"\\-\\-([a-z-]+)", options)}
-        self.assertEqual(in_help, {"--help", "--version", "--fullscreen", "--mute"})
+        in_manual = {"--" + name.replace("\\-", "-") for name in re.findall(r"\\-\\-((?:[a-z]|\\-)+)", options)}
+        self.assertEqual(in_help, {"--help", "--version", "--fullscreen", "--mute", "--read-aloud"})
         self.assertEqual(in_readme, in_help)
         self.assertEqual(in_manual, in_help)
 
