@@ -6,6 +6,7 @@ lagunov_add_tests(app_tests
   app/KeyboardPlayTest.cpp
   app/AccessibilityTest.cpp
   app/EffectsTest.cpp
+  app/ReadAloudTest.cpp
   app/MutedStartTest.cpp
   app/CommandLineTest.cpp
   app/ScalingTest.cpp

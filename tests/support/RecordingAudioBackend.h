@@ -71,6 +71,8 @@ public:
         return sound;
     }
 
+    void DuckMusic(bool down) override { Record(std::string("music: ") + (down ? "duck" : "up")); }
+
     // Ends every play of that file now, as the audio thread would report it.
     void EndPlays(const std::string& file)
     {
