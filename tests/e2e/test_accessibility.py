@@ -2,6 +2,7 @@
 of the test's own (run under dbus-run-session), with Qt's accessibility switched on."""
 
 import os
+import sys
 import time
 import unittest
 
@@ -12,7 +13,17 @@ import screens
 from harness import LagunovTestCase
 from xsession import poll
 
-ANSWERS = ["Levý obrázek", "Prostřední obrázek", "Pravý obrázek"]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "art"))
+from common import texts  # noqa: E402
+
+
+def answers(chapter):
+    """The answer buttons' names: each place with what its picture shows."""
+    return [f"{texts.text(f'place.{i + 1}')}: {texts.text(f'picture.{chapter}{letter}')}"
+            for i, letter in enumerate("ABC")]
+
+
+ANSWERS = answers(1)
 TOPICS = ["Maják", "Kopulovitá střecha", "Skalní město", "Hvězdárna", "Mapa", "Dalekohled",
           "Sluneční soustava", "Skafandr", "Lidská kostra", "Modrá planeta"]
 TEXT_ROLES = (pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL)
@@ -135,7 +146,7 @@ class ScreenReader(ScreenReaderCase):
 
         pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
         try:
-            self.press("Levý obrázek")
+            self.press(ANSWERS[0])
 
             def title_heard():
                 GLib.MainContext.default().iteration(False)
@@ -175,6 +186,38 @@ class ScreenReader(ScreenReaderCase):
         self.wait_no_window("O nás")
         self.timed_press(sounds)
         poll(lambda: not sounds.getState().contains(pyatspi.STATE_CHECKED), 10, what="Zvuky switched off")
+
+
+class PicturesNamed(ScreenReaderCase):
+    def node(self, role, name):
+        return poll(lambda: next((node for r, n, node in self.showing() if r == role and n == name), None), 20,
+                    what=f"{name!r}")
+
+    def test_answers_pages_and_the_end_picture_are_named_by_what_they_show(self):
+        self.enter_game()
+        for chapter, right in enumerate(screens.CORRECT_ANSWERS, 1):
+            self.wait_buttons(answers(chapter) + ["Konec hry"])
+            self.press(answers(chapter)[right - 1])
+        won = self.node(pyatspi.ROLE_IMAGE, texts.text("picture.end-ok"))
+        self.assertTrue(won.getState().contains(pyatspi.STATE_SHOWING))
+
+        self.press(texts.text("button.end.menu"))
+        self.wait_buttons(["Tvé putování", "Encyklopedie"])
+        self.press("Encyklopedie")
+        self.wait_buttons(TOPICS + ["Zpět"])
+        self.press("Dalekohled")
+        self.wait_buttons(["Zpět"])
+        page = self.node(pyatspi.ROLE_IMAGE, texts.spoken("page.6.title"))
+        self.assertEqual(page.description, texts.text("picture.page.6"))
+        self.assertEqual(page.queryText().getText(0, -1), texts.text("page.6.text").replace("\n", " "))
+
+    def test_the_credits_are_a_dialog(self):
+        self.wait_buttons(["Tvé putování", "Encyklopedie"])
+        self.timed_press(self.menu_item("O nás"))
+        app = poll(self.application, 20, what="the program on the accessibility bus")
+        dialog = poll(lambda: next((w for w in app if w is not None and w.name == "O nás"), None), 20,
+                      what="the credits on the accessibility bus")
+        self.assertEqual(dialog.getRole(), pyatspi.ROLE_DIALOG)
 
 
 class ScreenReaderAndAnErrorBox(ScreenReaderCase):

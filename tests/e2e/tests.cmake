@@ -83,7 +83,7 @@ lagunov_add_e2e_tests(test_package
 # starts the accessibility bus's socket: two such tests at once would share it otherwise.
 find_program(LAGUNOV_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 find_program(LAGUNOV_DBUS_RUN_SESSION dbus-run-session)
-foreach(case ScreenReader ScreenReaderAndAnErrorBox)
+foreach(case ScreenReader ScreenReaderAndAnErrorBox PicturesNamed)
   add_test(NAME e2e.accessibility.${case}
     COMMAND sh -c "runtime=$(mktemp -d) && XDG_RUNTIME_DIR=$runtime \"$0\" -- \"$1\" -m unittest \"$2\"; status=$?; rm -rf \"$runtime\"; exit $status"
       ${LAGUNOV_DBUS_RUN_SESSION} ${LAGUNOV_SYSTEM_PYTHON} test_accessibility.${case}
