@@ -92,3 +92,7 @@ foreach(case ScreenReader ScreenReaderAndAnErrorBox PicturesNamed)
     ENVIRONMENT "${e2eEnvironment};QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1;PYTHONWARNINGS=ignore::DeprecationWarning"
     TIMEOUT 150 LABELS e2e)
 endforeach()
+lagunov_add_e2e_tests(test_read_aloud
+  MutedReadingAloud.test_the_instructions_and_the_first_chapters_caption_are_heard
+  MutedOnly.test_the_same_screens_are_silent
+  MusicUnderTheVoice.test_the_music_is_at_least_ten_decibels_lower_while_the_voice_speaks)
