@@ -166,7 +166,7 @@ Signal Cymbal(Rng& rng, double length)
 
 } // namespace
 
-Signal Applause()
+Signal Applause(double lufs)
 {
     constexpr double length = 2.6;
     Rng rng(1001);
@@ -200,10 +200,10 @@ Signal Applause()
     for (double& x : s)
         x = SoftCeiling(x, 0.4, 0.7);
     MixInto(s, voices, 0, 0.14);
-    return Finish(WithRoom(std::move(s), length, 0.35, 0.5, 0.5), 0.25, EffectLufs, "applause");
+    return Finish(WithRoom(std::move(s), length, 0.35, 0.5, 0.5), 0.25, lufs, "applause");
 }
 
-Signal Cartoon()
+Signal Cartoon(double lufs)
 {
     constexpr double length = 1.05;
     Signal s(Samples(length), 0.0);
@@ -230,10 +230,10 @@ Signal Cartoon()
         const double body = SoftCeiling(0.7 * f.low + 0.6 * f.band, 0.6, 0.9);
         s[i] = body * Strike(t, 0.012, 0.8) + 0.4 * twang;
     }
-    return Finish(WithRoom(std::move(s), length, 0.2, 0.5, 0.25), 0.12, EffectLufs, "cartoon");
+    return Finish(WithRoom(std::move(s), length, 0.2, 0.5, 0.25), 0.12, lufs, "cartoon");
 }
 
-Signal Household()
+Signal Household(double lufs)
 {
     constexpr double length = 0.45;
     Rng rng(3003);
@@ -244,10 +244,10 @@ Signal Household()
     NormalisePeak(s, 0.0);
     for (double& x : s)
         x = SoftCeiling(x, 0.5, 0.75);
-    return Finish(WithRoom(std::move(s), length, 0.15, 0.6, 0.35), 0.06, TickLufs, "household");
+    return Finish(WithRoom(std::move(s), length, 0.15, 0.6, 0.35), 0.06, lufs, "household");
 }
 
-Signal Fanfare()
+Signal Fanfare(double lufs)
 {
     constexpr double length = 3.5;
     constexpr double beat = 0.115;
@@ -279,10 +279,10 @@ Signal Fanfare()
     }
     MixInto(s, Cymbal(rng, length - 10 * beat), hit, 0.12);
     s.resize(Samples(length), 0.0);
-    return Finish(WithRoom(std::move(s), length, 0.55, 0.35, 0.55), 0.3, EffectLufs, "fanfare");
+    return Finish(WithRoom(std::move(s), length, 0.55, 0.35, 0.55), 0.3, lufs, "fanfare");
 }
 
-Signal Horror()
+Signal Horror(double lufs)
 {
     constexpr double length = 3.6;
     Signal s(Samples(length), 0.0);
@@ -328,7 +328,7 @@ Signal Horror()
         MixInto(pad, v, 0, 0.2);
     }
     MixInto(s, pad, 0, 1.0);
-    return Finish(WithRoom(std::move(s), length, 0.75, 0.45, 0.8), 0.3, EffectLufs - 0.5, "horror");
+    return Finish(WithRoom(std::move(s), length, 0.75, 0.45, 0.8), 0.3, lufs, "horror");
 }
 
 } // namespace synth

@@ -17,6 +17,7 @@ struct Loudness {
     double shortTermMax = -HUGE_VAL; // LUFS, 3 s windows
     double shortTermMin = HUGE_VAL;  // LUFS, 3 s windows that lie wholly inside the sound
     double peak = 0.0;               // sample peak, full scale 1.0
+    double truePeak = 0.0;           // between the samples too, as a converter rebuilds them
 };
 
 // Measures `channels` (one or two, equally long) scaled by `gain`. With `loop` the sound is
@@ -38,7 +39,7 @@ inline Loudness Measure(const std::vector<const Signal*>& channels, double gain 
         return m;
     };
     // The gated measure and the peak see one turn; the sliding windows may see two.
-    const Meter whole = open(EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK);
+    const Meter whole = open(EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK | EBUR128_MODE_TRUE_PEAK);
     const Meter windows = open(EBUR128_MODE_S);
 
     const std::size_t frames = channels[0]->size();
@@ -71,6 +72,8 @@ inline Loudness Measure(const std::vector<const Signal*>& channels, double gain 
         double p = 0.0;
         ebur128_sample_peak(whole.get(), c, &p);
         out.peak = std::max(out.peak, p);
+        ebur128_true_peak(whole.get(), c, &p);
+        out.truePeak = std::max(out.truePeak, p);
     }
     return out;
 }

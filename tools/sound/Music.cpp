@@ -163,7 +163,7 @@ double ShakerGain(Section section)
 
 } // namespace
 
-Stereo Music()
+Stereo Music(double lufs)
 {
     const std::vector<Bar> bars = Piece();
     const double barLength = BeatsPerBar * Beat;
@@ -180,7 +180,7 @@ Stereo Music()
 
     Reverb room(0.82, 0.45);
     Stereo out = bus.Render(room, 1.5);
-    const double gain = DbToGain(MusicLufs - Measure({&out.left, &out.right}, 1.0, true).integrated);
+    const double gain = DbToGain(lufs - Measure({&out.left, &out.right}, 1.0, true).integrated);
     Scale(out.left, gain);
     Scale(out.right, gain);
     const double knee = DbToGain(MusicPeakDb - 2.5);

@@ -3,7 +3,10 @@
 // rate, channels, frames, peak_db, rms_db; edge_start and edge_end, the magnitude of the
 // first and the last frame (the larger channel); seam, the jump from the last frame to
 // the first, and seam_near_step, the largest frame-to-frame jump within 50 ms either side
-// of it, both as a fraction of full scale. With SEGMENTS, the peak and RMS of that many equal parts.
+// of it, both as a fraction of full scale; centroid_hz, the power-weighted spectral centroid,
+// and share_LOW_HIGH, the share of the energy in each octave band (HIGH "top" is half the
+// sample rate). With SEGMENTS, the peak and RMS of that many equal parts.
+#include "Spectrum.h"
 #include "WavRead.h"
 
 #include <algorithm>
@@ -72,6 +75,21 @@ int main(int argc, char** argv)
             seam = std::max(seam, std::abs(at(0, c) - at(frames - 1, c)));
         Report("seam", seam);
         Report("seam_near_step", nearStep);
+
+        std::vector<synth::Signal> split(ch);
+        for (std::size_t f = 0; f < frames; ++f)
+            for (std::size_t c = 0; c < ch; ++c)
+                split[c].push_back(at(f, c));
+        std::vector<const synth::Signal*> view;
+        for (const synth::Signal& c : split)
+            view.push_back(&c);
+        const synth::Brightness b = synth::MeasureBrightness(view);
+        Report("centroid_hz", b.centroid);
+        for (std::size_t band = 0; band < b.share.size(); ++band) {
+            const std::string low = band == 0 ? "0" : std::to_string(static_cast<int>(synth::BandEdges[band - 1]));
+            const std::string high = band < synth::BandEdges.size() ? std::to_string(static_cast<int>(synth::BandEdges[band])) : "top";
+            Report(("share_" + low + "_" + high).c_str(), b.share[band]);
+        }
 
         if (argc == 3) {
             const std::size_t parts = std::stoul(argv[2]);
