@@ -2,7 +2,7 @@
 # Runs the synthesiser's tests, then checks every sound of tools/sound/manifest.tsv in
 # assets: that it is what make-sounds.sh makes today (byte for byte, so also that synthesis
 # is deterministic), its format, length and loudness, clean edges, a gapless, click-free
-# loop of the music, the brightness each sound was designed for, and the mix as the
+# loop of the music, the brightness and shape each sound was designed for, and the mix as the
 # program plays it: EBU R128 loudness after the players' volumes.
 # Exits non-zero and names every failed check.
 set -euo pipefail
@@ -18,38 +18,12 @@ fail() {
   failures=$((failures + 1))
 }
 
-# measure FILE: loads wavcheck's "key value" lines into the array m
-declare -A m
-measure() {
-  m=()
-  while read -r key value; do m[$key]=$value; done < <(build-tools/wavcheck "$1")
-}
-
-# loud NAME FILE GAIN_DB [--loop]: loads the loudness tool's "key value" lines into the
-# array NAME (declared by the caller)
-loud() {
-  local -n into=$1
-  into=()
-  while read -r key value; do into[$key]=$value; done < <(build-tools/loudness --gain "$3" "${@:4}" "$2")
-}
+source tools/sound/measure.sh
 
 # within NAME VALUE LOW HIGH
 within() {
   awk -v v="$2" -v lo="$3" -v hi="$4" 'BEGIN { exit !(v >= lo && v <= hi) }' ||
     fail "$1 is $2, expected $3 .. $4"
-}
-
-# decoded FILE: prints a 16-bit WAV file of its samples
-decoded() {
-  local out=$tmp/decoded/${1//\//_}.wav
-  mkdir -p "$tmp/decoded"
-  case "$1" in
-    *.wav) echo "$1"; return ;;
-    *.mp3) lame --quiet --decode "$1" "$out" ;;
-    *.ogg) oggdec --quiet -b 16 -o "$out" "$1" ;;
-    *) fail "$1: no decoder for it"; return 1 ;;
-  esac
-  echo "$out"
 }
 
 g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -o build-tools/synth-test tools/sound/SynthTest.cpp \
@@ -58,16 +32,12 @@ build-tools/synth-test --gtest_brief=1 || fail "the synthesiser's own tests"
 
 tools/sound/make-sounds.sh "$tmp/fresh" > /dev/null
 
-# The mix as heard: every file scaled by its player's volume, which the program sets as a
-# percentage of the mixer's full volume of 128.
-volume() { # volume NAME VAR: sets VAR to the player's volume in dB, from the audio sources
-  local percent
-  percent=$(sed -nE "s/.*$1 = MIX_MAX_VOLUME \* ([0-9]+) \/ 100.*/\1/p" src/audio/*.cpp | head -1)
-  [ -n "$percent" ] || { fail "no $1 = MIX_MAX_VOLUME * N / 100 in src/audio"; percent=100; }
-  printf -v "$2" '%s' "$(awk -v p="$percent" 'BEGIN { printf "%.4f", 20 * log(int(128 * p / 100) / 128) / log(10) }')"
-}
+# The mix as heard: every file scaled by its player's volume.
 volume EffectVolume effect_db
 volume MusicVolume music_db
+for v in effect_db music_db; do
+  [ -n "${!v}" ] || { fail "src/audio sets no ${v%_db} volume as NAME = MIX_MAX_VOLUME * N / 100"; printf -v "$v" 0; }
+done
 
 declare -A level peak momentary short_max
 effects=() answers_and_ends=() tick='' music=''
@@ -81,15 +51,14 @@ while IFS=$'\t' read -r pattern maker target seconds check players; do
     if ! cmp -s "$file" "$tmp/fresh/$f"; then
       fail "$file differs from a fresh synthesis: run tools/sound/make-sounds.sh"
     fi
-    wav=$(decoded "$file") || continue
+    wav=$(decoded "$file") || { fail "$file cannot be decoded"; continue; }
     measure "$wav"
     label=$name
     [ ${#files[@]} -gt 1 ] && label=$f
     within "$label length in seconds" "$(awk -v n="${m[frames]}" -v r="${m[rate]}" 'BEGIN { print n / r }')" \
       "${seconds%-*}" "${seconds#*-}"
     [ "${m[rate]}" = 44100 ] || fail "$label: rate ${m[rate]}"
-    gain=$effect_db
-    [[ ",$players," == *,MainForm.MediaPlayer1,* ]] && gain=$music_db
+    gain=$(player_gain "$players")
     declare -A as_file heard
     case "$check" in
       effect | clip)
@@ -142,6 +111,23 @@ while IFS=$'\t' read -r pattern maker target seconds check players; do
     fi
   done
 done < "$manifest"
+
+# What each sound was designed for, as wavcheck measures it: sound, key, lowest, highest.
+while read -r sound key low high; do
+  wav=$(decoded "assets/$(awk -F'\t' -v n="synth:$sound" '$2 == n { print $1 }' "$manifest")") || continue
+  measure "$wav"
+  within "$sound $key" "${m[$key]}" "$low" "$high"
+done <<'EOF'
+music centroid_hz 900 2500
+music share_above_1000 0.3 0.7
+applause share_above_1000 0.6 1
+cartoon share_1000_2000 0.15 1
+household rise_ms 0.5 3
+fanfare decay_swell_db 0 2
+fanfare decay_step_db 0 4.5
+horror share_above_1000 0.06 0.3
+horror centroid_hz 450 900
+EOF
 
 if [ -n "$music" ] && [ -n "$tick" ] && [ ${#answers_and_ends[@]} -gt 0 ]; then
   # The answer and end sounds sit together, within 1.5 LU from the softest to the loudest.
