@@ -5,6 +5,8 @@
 #include "Loudness.h"
 #include "Score.h"
 
+#include <array>
+
 namespace synth {
 
 namespace {
@@ -29,27 +31,19 @@ struct Arrangement {
 
 Arrangement ArrangementOf(Section section)
 {
-    switch (section) {
-    case Section::Theme:
-        return {Lead::Marimba, 1.05, 0.6, false, false, false, false, false, 0.65};
-    case Section::Variation:
-        return {Lead::Marimba, 0.88, 0.6, true, false, false, false, true, 0.8};
-    case Section::Bridge:
-        return {Lead::MusicBox, 0.95, 0.0, false, true, false, false, true, 1.0};
-    case Section::Return:
-        return {Lead::Marimba, 0.9, 0.7, true, false, false, true, true, 1.0};
-    case Section::Song:
-        return {Lead::Flute, 0.95, 0.4, false, false, true, false, false, 0.7};
-    case Section::Answer:
-        return {Lead::Flute, 0.72, 0.45, true, false, true, true, true, 0.85};
-    case Section::Homeward:
-        return {Lead::Flute, 0.85, 0.45, false, true, true, false, true, 0.9};
-    case Section::Reprise:
-        return {Lead::MusicBox, 1.2, 0.0, true, false, false, true, true, 0.9};
-    case Section::Farewell:
-        break;
-    }
-    return {Lead::Marimba, 1.0, 0.65, false, false, true, false, false, 0.7};
+    // lead, loud, shine, harp, comping, piano, bells, walking, shaker; in the order of Section
+    static constexpr std::array<Arrangement, 9> table{{
+        {Lead::Marimba, 1.05, 0.6, false, false, false, false, false, 0.65},  // Theme
+        {Lead::Marimba, 0.88, 0.6, true, false, false, false, true, 0.8},     // Variation
+        {Lead::MusicBox, 0.95, 0.0, false, true, false, false, true, 1.0},    // Bridge
+        {Lead::Marimba, 0.9, 0.7, true, false, false, true, true, 1.0},       // Return
+        {Lead::Flute, 0.95, 0.4, false, false, true, false, false, 0.7},      // Song
+        {Lead::Flute, 0.72, 0.45, true, false, true, true, true, 0.85},       // Answer
+        {Lead::Flute, 0.85, 0.45, false, true, true, false, true, 0.9},       // Homeward
+        {Lead::MusicBox, 1.2, 0.0, true, false, false, true, true, 0.9},      // Reprise
+        {Lead::Marimba, 1.0, 0.65, false, false, true, false, false, 0.7},    // Farewell
+    }};
+    return table[static_cast<std::size_t>(section)];
 }
 
 // A player is never exactly on the grid; a few milliseconds either way keep it alive.

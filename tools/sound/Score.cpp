@@ -52,16 +52,22 @@ void Theme(std::vector<Bar>& bars, Section s)
            });
 }
 
-void FirstMovement(std::vector<Bar>& bars)
+// The four bars that answer the theme, ending on `last`.
+void ThemeAnswer(std::vector<Bar>& bars, Section s, const std::vector<MelodyNote>& last)
 {
-    Theme(bars, Section::Theme);
-    Append(bars, Section::Theme,
+    Append(bars, s,
            {
                {Whole(F), {{81, 1.5}, {79, 0.5}, {77, 1}, {72, 1}}},
                {Whole(Dm), {{74, 1.5}, {76, 0.5}, {77, 1}, {81, 1}}},
                {Halves(Gm7, C), {{79, 1}, {77, 1}, {76, 1}, {74, 0.5}, {76, 0.5}}},
-               {Whole(F), Cadence},
+               {Whole(F), last},
            });
+}
+
+void FirstMovement(std::vector<Bar>& bars)
+{
+    Theme(bars, Section::Theme);
+    ThemeAnswer(bars, Section::Theme, Cadence);
     Append(bars, Section::Variation,
            {
                {Whole(F), {{69, 0.5}, {70, 0.5}, {72, 1}, {77, 1.5}, {76, 0.5}}},
@@ -138,13 +144,7 @@ void SecondMovement(std::vector<Bar>& bars)
 void ThirdMovement(std::vector<Bar>& bars)
 {
     Theme(bars, Section::Reprise);
-    Append(bars, Section::Reprise,
-           {
-               {Whole(F), {{81, 1.5}, {79, 0.5}, {77, 1}, {72, 1}}},
-               {Whole(Dm), {{74, 1.5}, {76, 0.5}, {77, 1}, {81, 1}}},
-               {Halves(Gm7, C), {{79, 1}, {77, 1}, {76, 1}, {74, 0.5}, {76, 0.5}}},
-               {Whole(F), {{77, 3}, {0, 1}}},
-           });
+    ThemeAnswer(bars, Section::Reprise, {{77, 3}, {0, 1}});
     Append(bars, Section::Farewell,
            {
                {Whole(F), {{81, 1.5}, {79, 0.5}, {77, 1}, {81, 1}}},
