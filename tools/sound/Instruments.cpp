@@ -126,6 +126,7 @@ Signal Flute(double note, double level, double length)
     Rng rng(static_cast<std::uint64_t>(note * 1000.0 + length * 100.0));
     Biquad breath = Biquad::BandPass(hz * 2.5, 1.5);
     Biquad air = Biquad::BandPass(6500.0, 0.9);
+    Biquad airTop = Biquad::LowPass(9000.0, 0.7);
     double phase = 0.0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
@@ -136,7 +137,7 @@ Signal Flute(double note, double level, double length)
         const double tone = std::sin(phase) + (0.45 + 0.25 * chiff) * std::sin(2 * phase) +
                             0.22 * std::sin(3 * phase) + 0.1 * std::sin(4 * phase) + 0.04 * std::sin(5 * phase);
         const double noise = rng.Bipolar();
-        const double breathing = (0.10 + 0.35 * chiff) * breath(noise) + 0.05 * air(noise);
+        const double breathing = (0.10 + 0.35 * chiff) * breath(noise) + 0.05 * airTop(air(noise));
         s[i] = level * (tone + breathing) * Hold(t, 0.06, length, release);
     }
     return s;
