@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes every sound of tools/sound/manifest.tsv; synth renders them as WAV files, which are
-# copied, or for an .mp3 encoded.
+# Makes every sound of tools/sound/manifest.tsv. synth renders its rows as WAV files, which
+# are copied, or for an .mp3 encoded; a row made by another TOOL is made by
+# tools/sound/make-TOOL.sh ROOT FILE NAME LUFS, with the row's columns.
 # Usage: tools/sound/make-sounds.sh [ROOT]   (default: assets; files go where the manifest
 # says under ROOT). The rendered music, before encoding, is kept as
 # build-tools/sound/music.wav; into assets it also draws the music's spectrogram,
@@ -30,7 +31,7 @@ build loudness tools/sound/loudness.cpp
 
 build-tools/synth "$manifest" "$work"
 made=0
-while IFS=$'\t' read -r file maker _; do
+while IFS=$'\t' read -r file maker lufs _; do
   [[ -z "$file" || "$file" == \#* ]] && continue
   tool=${maker%%:*}
   name=${maker#*:}
@@ -41,7 +42,10 @@ while IFS=$'\t' read -r file maker _; do
     # Xing/LAME tag records the encoder delay and padding, so gapless decoders give back
     # exactly the rendered samples and the loop has no gap.
     synth:*.mp3) lame --quiet -V2 --noreplaygain "$work/$name.wav" "$root/$file" ;;
-    *) echo "make-sounds: nothing makes $file by $maker" >&2; exit 1 ;;
+    *)
+      [ -x "tools/sound/make-$tool.sh" ] || { echo "make-sounds: nothing makes $file by $maker" >&2; exit 1; }
+      "tools/sound/make-$tool.sh" "$root" "$file" "$name" "$lufs" < /dev/null
+      ;;
   esac
   made=$((made + 1))
 done < "$manifest"
