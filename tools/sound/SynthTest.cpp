@@ -158,16 +158,33 @@ TEST(Brightness, SplitsTheEnergyOfTwoTonesBetweenTheirBandsAndCentresBetweenThem
     EXPECT_NEAR(MeasureBrightness({&blip}).centroid, 3000.0, 100.0);
 }
 
-TEST(Piece, EndsOnItsOpeningChordWithAPickupStepIntoItsFirstNote)
+TEST(Piece, EndsOnItsOpeningChord)
 {
     const std::vector<Bar> bars = Piece();
     ASSERT_FALSE(bars.empty());
     EXPECT_EQ(bars.back().chords.back().tones, bars.front().chords.front().tones);
-    const int first = bars.front().melody.front().note;
-    const int last = bars.back().melody.back().note;
-    ASSERT_NE(first, 0) << "the piece should open on a note, not a rest";
-    ASSERT_NE(last, 0) << "the last beat should lead back, not rest";
-    EXPECT_LE(std::abs(first - last), 2) << "the pickup should step into the first note";
+}
+
+TEST(Piece, LeadsIntoEachMovementAndBackToTheBeginningByAStep)
+{
+    // Each movement opens a new key; the bar before it ends on a pickup that steps into its
+    // first note, and so does the last bar into the first.
+    const std::vector<Bar> bars = Piece();
+    int movements = 0;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const Bar& next = bars[(i + 1) % bars.size()];
+        if (next.section != Section::Theme && next.section != Section::Song && next.section != Section::Reprise)
+            continue;
+        if (bars[i].section == next.section)
+            continue;
+        ++movements;
+        const int first = next.melody.front().note;
+        const int last = bars[i].melody.back().note;
+        ASSERT_NE(first, 0) << "bar " << i + 2 << " should open on a note, not a rest";
+        ASSERT_NE(last, 0) << "bar " << i + 1 << " should lead on, not rest";
+        EXPECT_LE(std::abs(first - last), 2) << "bar " << i + 1 << "'s pickup should step into the next note";
+    }
+    EXPECT_EQ(movements, 3);
 }
 
 TEST(SoundManifest, ReadsRowsAndGroupsAndSkipsComments)
