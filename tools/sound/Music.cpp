@@ -1,6 +1,7 @@
 #include "Music.h"
 
 #include "Instruments.h"
+#include "Leveller.h"
 #include "LoopBus.h"
 #include "Loudness.h"
 #include "Score.h"
@@ -214,31 +215,6 @@ void PlayShaker(LoopBus& bus, Rng& rng, double start, double gain)
         const double level = (e % 4 == 2 ? 1.0 : e % 2 == 1 ? 0.45 : 0.7) * rng.Uniform(0.8, 1.0);
         const double when = start + e * 0.25 * Beat + Nudge(rng);
         bus.Add(when, Shaker(rng, level), 2.0 * gain, 0.4, 0.2);
-    }
-}
-
-// A slow, gentle leveller, as a mastering engineer rides a fader: wherever the 3 s loudness
-// climbs more than `allowance` LU over the whole turn's, it takes back `ratio` of the excess.
-// The gain follows the windows' centres and wraps round the seam with the loop.
-void Ride(Stereo& mix, double allowance, double ratio)
-{
-    const std::vector<const Signal*> channels{&mix.left, &mix.right};
-    const double whole = Measure(channels, 1.0, true).integrated;
-    const std::vector<double> curve = ShortTermCurve(channels, true);
-    const std::size_t length = mix.left.size();
-    constexpr std::size_t hop = 4410;
-    constexpr std::size_t halfWindow = 3 * 44100 / 2;
-    std::vector<double> gainAt(curve.size());
-    for (std::size_t h = 0; h < curve.size(); ++h)
-        gainAt[h] = DbToGain(-ratio * std::max(0.0, curve[h] - whole - allowance));
-    // Window h ends at frame (h + 1) * hop, so its centre lies 1.5 s earlier.
-    for (std::size_t i = 0; i < length; ++i) {
-        const std::size_t shifted = (i + halfWindow) % length;
-        const std::size_t h = std::min(curve.size() - 1, shifted / hop);
-        const double within = static_cast<double>(shifted % hop) / hop;
-        const double g = gainAt[h] + (gainAt[(h + 1) % curve.size()] - gainAt[h]) * within;
-        mix.left[i] *= g;
-        mix.right[i] *= g;
     }
 }
 

@@ -1,6 +1,7 @@
 // The synthesiser's loop machinery and safety nets, which the finished files can only
 // show indirectly.
 #include "Dsp.h"
+#include "Leveller.h"
 #include "LoopBus.h"
 #include "Loudness.h"
 #include "Manifest.h"
@@ -156,6 +157,41 @@ TEST(Brightness, SplitsTheEnergyOfTwoTonesBetweenTheirBandsAndCentresBetweenThem
     // Shorter than one frame of the analysis, it is still measured.
     const Signal blip = Sine(0.02, 3000.0, 0.3);
     EXPECT_NEAR(MeasureBrightness({&blip}).centroid, 3000.0, 100.0);
+}
+
+TEST(Ride, LeavesASteadyLoopAloneAndTakesBackALoudStretchWhereItIsEvenOverTheSeam)
+{
+    const Signal steady = Sine(20.0, 1000.0, DbToGain(-30.0));
+    Stereo alone{steady, steady};
+    Ride(alone, 0.8, 0.8);
+    for (std::size_t i = 0; i < steady.size(); i += 997)
+        ASSERT_DOUBLE_EQ(alone.left[i], steady[i]) << "sample " << i;
+
+    // 10 dB louder for 4 s, from 2 s before the seam to 2 s after it.
+    const std::size_t length = Samples(30.0);
+    Stereo loop{Sine(30.0, 1000.0, DbToGain(-30.0)), Signal()};
+    for (std::size_t i = 0; i < length; ++i)
+        if (i < Samples(2.0) || i >= length - Samples(2.0))
+            loop.left[i] *= DbToGain(10.0);
+    loop.right = loop.left;
+    const Stereo before = loop;
+    Ride(loop, 0.8, 0.8);
+    const auto gainDb = [&](double seconds) {
+        const auto at = static_cast<std::size_t>(std::lround(seconds * SampleRate)) % length;
+        double was = 0.0;
+        double now = 0.0;
+        for (std::size_t i = at; i < at + 441; ++i) { // 10 ms, whole periods
+            was += before.left[i % length] * before.left[i % length];
+            now += loop.left[i % length] * loop.left[i % length];
+        }
+        return 10.0 * std::log10(now / was);
+    };
+    EXPECT_LT(gainDb(0.0), -3.0) << "the loud stretch is taken back at its middle";
+    EXPECT_NEAR(gainDb(1.0), gainDb(29.0 - 0.01), 0.3) << "as much either side of the seam";
+    EXPECT_NEAR(gainDb(15.0), 0.0, 1e-9) << "far from it the loop is untouched";
+    const Loudness once = Measure({&before.left, &before.right}, 1.0, true);
+    const Loudness ridden = Measure({&loop.left, &loop.right}, 1.0, true);
+    EXPECT_LT(ridden.shortTermMax - ridden.integrated, once.shortTermMax - once.integrated - 2.0);
 }
 
 TEST(Piece, EndsOnItsOpeningChord)
