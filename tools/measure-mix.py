@@ -3,7 +3,8 @@
 into a private PulseAudio null sink, whose monitor is recorded while a person's clicks play
 the music alone for a whole turn, then (music off) a won and a lost journey, then (music on
 again) a won journey. Every sound's EBU R128 loudness is measured in the recording, after
-the players' volumes, and printed as a Markdown table with the relations the mix keeps.
+the players' volumes, and printed as a Markdown table with the relations the mix keeps; the
+music's first loop point is searched for digital silence.
 
 Usage: tools/measure-mix.py [BUILD]   (default: build; needs build-tools/loudness, which
 make-sounds.sh builds). Takes about seven minutes; keeps the recording and its events, which
@@ -17,6 +18,7 @@ import sys
 import tempfile
 import time
 import unittest
+import wave
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(TOP, "tests", "e2e"))
@@ -73,7 +75,9 @@ class Mix(LagunovTestCase):
         super().setUp()
 
     def program_env(self):
-        return self.server.env()
+        # A buffer in the server as large as the loop test's, so that a busy machine does not
+        # make the server fill in silence of its own.
+        return self.server.env({"PULSE_LATENCY_MSEC": "250"})
 
     def now(self):
         return time.monotonic() - self.started
@@ -106,8 +110,8 @@ class Mix(LagunovTestCase):
     def test_mix(self):
         self.wait_for(self.looks.menu())
         music_from = self.now()
-        turn = float(subprocess.run(["soxi", "-D", MUSIC], capture_output=True, text=True, check=True).stdout)
-        time.sleep(turn + 4)
+        turn = turn_frames()
+        time.sleep(turn / RATE + 4)
         music_to = self.now()
         self.switch(0)  # music off
         time.sleep(1)
@@ -126,7 +130,7 @@ class Mix(LagunovTestCase):
         self.journey(WON_ANSWERS, True, together)
         together_to = self.now()
         self.recording.stop()
-        results.update(path=self.path, events=sorted(events), together=sorted(together),
+        results.update(path=self.path, turn=turn, events=sorted(events), together=sorted(together),
                        music=(music_from, music_to), alone=(music_to + 0.5, alone_to),
                        mixed=(together_from, together_to))
 
@@ -145,6 +149,30 @@ def offset(events, sounds):
             if score > best[:2]:
                 best = (*score, shift)
     return best[2]
+
+
+def turn_frames():
+    """The frames of one turn of the music, as a gapless decoder gives them back."""
+    with tempfile.TemporaryDirectory() as folder:
+        decoded = os.path.join(folder, "music.wav")
+        subprocess.run(["lame", "--quiet", "--decode", MUSIC, decoded], check=True)
+        with wave.open(decoded) as w:
+            return w.getnframes()
+
+
+def loop_gap(path, turn):
+    """Frames of digital silence within half a second of the music's first loop point, and
+    the silences elsewhere in its first turn, which are the server's: the music starts with
+    the recording's first sound."""
+    samples, channels = pulse.read_wav(path)
+    frames = len(samples) // channels
+    first = next(f for f in range(frames) if any(samples[f * channels + c] for c in range(channels)))
+    end = min(frames, first + turn + RATE // 2)
+    runs = [(start + first, length) for start, length in
+            pulse.silent_runs(samples[first * channels:end * channels], channels, at_least=2)]
+    loop = first + turn
+    at_loop = sum(length for start, length in runs if abs(start - loop) < RATE // 2)
+    return loop / RATE, at_loop, len(runs) - sum(1 for start, _ in runs if abs(start - loop) < RATE // 2)
 
 
 def analyse():
@@ -199,6 +227,11 @@ def analyse():
         print(f"- tick {min(tick):.1f} LUFS (momentary, quietest), music's loudest 3 s {music['short_term_max']:.1f} "
               f"LUFS: {min(tick) - music['short_term_max']:.1f} LU above")
         print(f"- true peak of the music with a won journey: {mixed['true_peak_db']:.1f} dBFS")
+        loop, gap, elsewhere = loop_gap(path, results["turn"])
+        print(f"- the music's loop point at {loop:.2f} s: {gap} frames of digital silence within 0.5 s of it "
+              f"({elsewhere} silences of the server's elsewhere in the turn)")
+        if gap:
+            failures.append("the music's loop has a gap")
         if spread > 1.5:
             failures.append("the answer and end sounds are more than 1.5 LU apart")
         if answer_end["horror"] > answer_end["fanfare"]:
