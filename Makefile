@@ -40,7 +40,6 @@ assets:
 	cd tools/art/board && ./check_path.py ../../../src/pictures/builtin/game-background.jpg ../../../src/pictures/builtin/start-background.jpg
 	bash tools/sound/make-sounds.sh
 	bash tools/sound/check-sounds.sh
-	python3 tools/sound/voice/render.py
 	python3 tools/sound/voice/check.py
 
 clean:

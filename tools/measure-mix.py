@@ -3,10 +3,11 @@
 into a private PulseAudio null sink, whose monitor is recorded while a person's clicks play
 the music alone for a whole turn, then (music off) a won and a lost journey, then (music on
 again) a won journey. Every sound's EBU R128 loudness is measured in the recording, after
-the players' volumes, and printed as a Markdown table with the relations the mix keeps.
+the players' volumes, and printed as a Markdown table with the relations the mix keeps; the
+music's first loop point is searched for digital silence.
 
 Usage: tools/measure-mix.py [BUILD]   (default: build; needs build-tools/loudness, which
-make-sounds.sh builds). Takes about four minutes; keeps the recording and its events, which
+make-sounds.sh builds). Takes about seven minutes; keeps the recording and its events, which
 tools/measure-mix.py --analyse FOLDER measures again. Exits non-zero when a relation fails.
 """
 
@@ -17,6 +18,7 @@ import sys
 import tempfile
 import time
 import unittest
+import wave
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(TOP, "tests", "e2e"))
@@ -26,7 +28,7 @@ import screens  # noqa: E402
 from harness import LagunovTestCase  # noqa: E402
 
 RATE = pulse.RATE
-MUSIC_TURN = 83.5  # seconds, one turn of the loop
+MUSIC = os.path.join(TOP, "assets", "sound", "Korvo_-_Flowers_for_the_Loved.mp3")
 # Answers are spaced so that each sound ends before the next begins and none meets a tick
 # (every 15 s from the start of the journey): seconds after the game screen shows.
 WON_ANSWERS = [1, 4, 7, 10, 16.5, 19.5, 22.5, 25.5, 31.5, 34.5]
@@ -73,7 +75,9 @@ class Mix(LagunovTestCase):
         super().setUp()
 
     def program_env(self):
-        return self.server.env()
+        # A buffer in the server as large as the loop test's, so that a busy machine does not
+        # make the server fill in silence of its own.
+        return self.server.env({"PULSE_LATENCY_MSEC": "250"})
 
     def now(self):
         return time.monotonic() - self.started
@@ -106,7 +110,8 @@ class Mix(LagunovTestCase):
     def test_mix(self):
         self.wait_for(self.looks.menu())
         music_from = self.now()
-        time.sleep(MUSIC_TURN + 4)
+        turn = turn_frames()
+        time.sleep(turn / RATE + 4)
         music_to = self.now()
         self.switch(0)  # music off
         time.sleep(1)
@@ -125,7 +130,7 @@ class Mix(LagunovTestCase):
         self.journey(WON_ANSWERS, True, together)
         together_to = self.now()
         self.recording.stop()
-        results.update(path=self.path, events=sorted(events), together=sorted(together),
+        results.update(path=self.path, turn=turn, events=sorted(events), together=sorted(together),
                        music=(music_from, music_to), alone=(music_to + 0.5, alone_to),
                        mixed=(together_from, together_to))
 
@@ -146,6 +151,30 @@ def offset(events, sounds):
     return best[2]
 
 
+def turn_frames():
+    """The frames of one turn of the music, as a gapless decoder gives them back."""
+    with tempfile.TemporaryDirectory() as folder:
+        decoded = os.path.join(folder, "music.wav")
+        subprocess.run(["lame", "--quiet", "--decode", MUSIC, decoded], check=True)
+        with wave.open(decoded) as w:
+            return w.getnframes()
+
+
+def loop_gap(path, turn):
+    """Frames of digital silence within half a second of the music's first loop point, and
+    the silences elsewhere in its first turn, which are the server's: the music starts with
+    the recording's first sound."""
+    samples, channels = pulse.read_wav(path)
+    frames = len(samples) // channels
+    first = next(f for f in range(frames) if any(samples[f * channels + c] for c in range(channels)))
+    end = min(frames, first + turn + RATE // 2)
+    runs = [(start + first, length) for start, length in
+            pulse.silent_runs(samples[first * channels:end * channels], channels, at_least=2)]
+    loop = first + turn
+    at_loop = sum(length for start, length in runs if abs(start - loop) < RATE // 2)
+    return loop / RATE, at_loop, len(runs) - sum(1 for start, _ in runs if abs(start - loop) < RATE // 2)
+
+
 def analyse():
     path = results["path"]
     music_from, music_to = results["music"]
@@ -156,7 +185,10 @@ def analyse():
     music = loudness(path, music_from, music_to)
     rows, unmatched = [], []
     for at, name in results["events"]:
-        near = [s for s in sounds if abs(s[0] - (at + shift)) < 0.3]
+        # A tick's time is counted from when the game screen was seen, which is late by as
+        # long as it took to see it; the journey and its clock began that much earlier.
+        early = 1.0 if name == "household" else 0.3
+        near = [s for s in sounds if -early < s[0] - (at + shift) < 0.3]
         if not near:
             unmatched.append(f"{name} at {at:.1f} s")
             continue
@@ -165,17 +197,17 @@ def analyse():
     mixed = loudness(path, results["mixed"][0] + shift, results["mixed"][1] + shift)
 
     print(f"The recording runs {-shift:.2f} s behind the clicks' clock; times are the recording's.\n")
-    print("| sound | heard at | integrated LUFS | momentary max LUFS | short-term max LUFS | peak dBFS |")
+    print("| sound | heard at | integrated LUFS | momentary max LUFS | short-term max LUFS | true peak dBFS |")
     print("|---|---|---|---|---|---|")
     print(f"| music alone, one turn | {music_from:.0f}-{music_to:.0f} s | "
           f"{music['integrated']:.1f} | {music['momentary_max']:.1f} | {music['short_term_max']:.1f} "
-          f"(lowest {music['short_term_min']:.1f}) | {music['peak_db']:.1f} |")
+          f"(lowest {music['short_term_min']:.1f}) | {music['true_peak_db']:.1f} |")
     for name, first, m in rows:
         print(f"| {name} | {first:.1f} s | {m['integrated']:.1f} | {m['momentary_max']:.1f} | "
-              f"{m['short_term_max']:.1f} | {m['peak_db']:.1f} |")
+              f"{m['short_term_max']:.1f} | {m['true_peak_db']:.1f} |")
     print(f"| music with a won journey | {results['mixed'][0] + shift:.0f}-{results['mixed'][1] + shift:.0f} s | "
           f"{mixed['integrated']:.1f} | {mixed['momentary_max']:.1f} | {mixed['short_term_max']:.1f} | "
-          f"{mixed['peak_db']:.1f} |")
+          f"{mixed['true_peak_db']:.1f} |")
 
     def level(name):
         values = [m["integrated"] for n, _, m in rows if n == name]
@@ -194,14 +226,19 @@ def analyse():
         print(f"- horror {answer_end['horror']:.1f} LUFS, fanfare {answer_end['fanfare']:.1f} LUFS")
         print(f"- tick {min(tick):.1f} LUFS (momentary, quietest), music's loudest 3 s {music['short_term_max']:.1f} "
               f"LUFS: {min(tick) - music['short_term_max']:.1f} LU above")
-        print(f"- peak of the music with a won journey: {mixed['peak_db']:.1f} dBFS")
+        print(f"- true peak of the music with a won journey: {mixed['true_peak_db']:.1f} dBFS")
+        loop, gap, elsewhere = loop_gap(path, results["turn"])
+        print(f"- the music's loop point at {loop:.2f} s: {gap} frames of digital silence within 0.5 s of it "
+              f"({elsewhere} silences of the server's elsewhere in the turn)")
+        if gap:
+            failures.append("the music's loop has a gap")
         if spread > 1.5:
             failures.append("the answer and end sounds are more than 1.5 LU apart")
         if answer_end["horror"] > answer_end["fanfare"]:
             failures.append("the horror is louder than the fanfare")
         if min(tick) < music["short_term_max"] + 3:
             failures.append("the tick is not 3 LU above the music")
-        if mixed["peak_db"] >= -0.1:
+        if mixed["true_peak_db"] >= -0.1:
             failures.append("the mix clips")
     for f in failures:
         print("FAIL:", f)

@@ -3,6 +3,8 @@
 #include "pictures/BuiltinPictures.h"
 #include "pictures/LoadPictureFile.h"
 
+#include "Manifest.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fnmatch.h>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -146,10 +149,60 @@ TEST_P(RunTimePicture, ExistsDecodesWithOurLoaderInItsFormatAndSize)
 INSTANTIATE_TEST_SUITE_P(Catalogue, RunTimePicture, ::testing::ValuesIn(RunTimePictures()));
 INSTANTIATE_TEST_SUITE_P(Doubled, RunTimePicture, ::testing::ValuesIn(Doubled(RunTimePictures())));
 
-const std::string Sounds[] = {"sound/applause.wav", "sound/cartoon.wav", "sound/household.wav",
-                              "sound/fanfare.wav", "sound/horror.wav", "sound/Korvo_-_Flowers_for_the_Loved.mp3"};
+const std::string SoundManifest = "/tools/sound/manifest.tsv";
 
-TEST(Catalogue, HasFiftySixPicturesTheirDoublesSixSoundsAndTheVoiceAndNothingElse)
+// The files under assets/ that a row of the sound manifest stands for: its file, or for a
+// group every file that matches it.
+std::vector<std::string> FilesOf(const synth::SoundRow& row)
+{
+    if (row.file.find('*') == std::string::npos)
+        return {row.file};
+    namespace fs = std::filesystem;
+    const fs::path pattern(row.file);
+    const fs::path folder = SourceDir() + "/assets/" + pattern.parent_path().generic_string();
+    std::vector<std::string> files;
+    if (fs::is_directory(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file() &&
+                fnmatch(pattern.filename().c_str(), entry.path().filename().c_str(), 0) == 0)
+                files.push_back((pattern.parent_path() / entry.path().filename()).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<synth::SoundRow> SoundRows()
+{
+    try {
+        return synth::ReadSoundManifest(SourceDir() + SoundManifest);
+    } catch (const std::exception&) {
+        return {}; // SoundManifestIsWellFormed names the fault
+    }
+}
+
+TEST(Catalogue, SoundManifestIsWellFormed)
+{
+    EXPECT_NO_THROW(synth::ReadSoundManifest(SourceDir() + SoundManifest));
+}
+
+// The sounds the players open, each on the players that open it.
+TEST(Catalogue, SoundManifestListsEverySoundWithItsPlayers)
+{
+    const std::vector<std::pair<std::string, std::string>> played{
+        {"sound/applause.wav", "GameForm.MediaPlayer2"},   {"sound/cartoon.wav", "GameForm.MediaPlayer2"},
+        {"sound/household.wav", "GameForm.MediaPlayer1"},  {"sound/fanfare.wav", "EndGameForm.MediaPlayer1"},
+        {"sound/horror.wav", "EndGameForm.MediaPlayer1"},
+        {"sound/Korvo_-_Flowers_for_the_Loved.mp3", "MainForm.MediaPlayer1"},
+    };
+    const std::vector<synth::SoundRow> rows = SoundRows();
+    for (const auto& [file, player] : played) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const synth::SoundRow& r) { return r.file == file; });
+        ASSERT_NE(row, rows.end()) << file;
+        EXPECT_EQ(row->players, std::vector<std::string>{player}) << file;
+        EXPECT_EQ(row->check, file.ends_with(".mp3") ? "loop" : "effect") << file;
+    }
+}
+
+TEST(Catalogue, HasFiftySixPicturesTheirDoublesAndTheManifestsSoundsAndNothingElse)
 {
     namespace fs = std::filesystem;
     const fs::path root = SourceDir() + "/assets";
@@ -161,14 +214,14 @@ TEST(Catalogue, HasFiftySixPicturesTheirDoublesSixSoundsAndTheVoiceAndNothingEls
     for (const auto& list : {RunTimePictures(), Doubled(RunTimePictures())})
         for (const PictureEntry& e : list)
             expected.push_back(e.name);
-    expected.insert(expected.end(), std::begin(Sounds), std::end(Sounds));
-    const std::size_t pictures = expected.size();
-    for (const VoiceClipEntry& clip : VoiceClips())
-        expected.push_back(fs::path(clip.file).lexically_relative("assets").generic_string());
+    for (const synth::SoundRow& row : SoundRows()) {
+        const std::vector<std::string> files = FilesOf(row);
+        EXPECT_FALSE(files.empty()) << "nothing in assets/ matches " << row.file;
+        expected.insert(expected.end(), files.begin(), files.end());
+    }
     std::sort(onDisk.begin(), onDisk.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(RunTimePictures().size(), 56u);
-    EXPECT_EQ(pictures, 2 * 56u + 6u);
     EXPECT_EQ(onDisk, expected);
 }
 
@@ -383,27 +436,47 @@ TEST_P(AtEveryScale, TheFigureStandsOnItsSolesAtTheFootPoint)
 INSTANTIATE_TEST_SUITE_P(Catalogue, AtEveryScale, ::testing::Values(1, 2),
                          [](const auto& info) { return "x" + std::to_string(info.param); });
 
-class Sound : public ::testing::TestWithParam<std::string> {};
+struct SoundEntry {
+    std::string file;
+    double shortest;
+    double longest;
+};
 
-TEST_P(Sound, DecodesAndIsNotSilent)
+void PrintTo(const SoundEntry& e, std::ostream* os)
 {
-    const std::string path = SourceDir() + "/assets/" + GetParam();
+    *os << e.file;
+}
+
+std::vector<SoundEntry> SoundEntries()
+{
+    std::vector<SoundEntry> list;
+    for (const synth::SoundRow& row : SoundRows())
+        for (const std::string& file : FilesOf(row))
+            list.push_back({file, row.shortest, row.longest});
+    return list;
+}
+
+class Sound : public ::testing::TestWithParam<SoundEntry> {};
+
+TEST_P(Sound, DecodesToItsLengthAndIsNotSilent)
+{
+    const SoundEntry& e = GetParam();
+    const std::string path = SourceDir() + "/assets/" + e.file;
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
-    if (GetParam().ends_with(".wav")) {
-        const auto bytes = ReadBytes(path);
-        ASSERT_GT(bytes.size(), 44u);
+    const auto bytes = ReadBytes(path);
+    ASSERT_GT(bytes.size(), 44u);
+    if (e.file.ends_with(".wav")) {
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
         EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 12), "WAVE");
         EXPECT_EQ(bytes[20] | bytes[21] << 8, 1) << "PCM";
-    } else {
-        const auto bytes = ReadBytes(path);
-        const bool id3 = bytes.size() > 3 && std::string(bytes.begin(), bytes.begin() + 3) == "ID3";
+    } else if (e.file.ends_with(".mp3")) {
+        const bool id3 = std::string(bytes.begin(), bytes.begin() + 3) == "ID3";
         EXPECT_TRUE(id3 || (bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0));
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-    Mix_Init(MIX_INIT_MP3);
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     ASSERT_NE(chunk, nullptr) << Mix_GetError();
     const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
@@ -417,14 +490,12 @@ TEST_P(Sound, DecodesAndIsNotSilent)
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    EXPECT_GT(rmsDb, -40) << GetParam();
-    if (GetParam().ends_with(".mp3")) {
-        EXPECT_GE(seconds, 60) << GetParam();
-    } else {
-        EXPECT_LT(seconds, 4) << GetParam();
-    }
+    EXPECT_GT(rmsDb, -40) << e.file;
+    // Played through the mixer, so a decoder's padding would show here as extra length.
+    EXPECT_GE(seconds, e.shortest) << e.file;
+    EXPECT_LE(seconds, e.longest) << e.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, Sound, ::testing::ValuesIn(Sounds));
+INSTANTIATE_TEST_SUITE_P(Catalogue, Sound, ::testing::ValuesIn(SoundEntries()));
 
 } // namespace

@@ -19,5 +19,6 @@ add_custom_command(OUTPUT "${voiceClipList}"
 add_custom_target(voice_clip_list DEPENDS "${voiceClipList}")
 add_dependencies(assets_tests voice_clip_list)
 target_compile_definitions(assets_tests PRIVATE LAGUNOV_VOICE_CLIPS="${voiceClipList}")
+# Reads the sound manifest with the synthesiser's own reader.
 target_include_directories(assets_tests PRIVATE "${PROJECT_SOURCE_DIR}/tools/sound")
 target_link_libraries(assets_tests PRIVATE PkgConfig::EBUR128)

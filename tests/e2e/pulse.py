@@ -35,13 +35,14 @@ def available():
 
 
 class Recording:
-    """parec writing the sink's monitor to a WAV file until stop()."""
+    """parec writing the sink's monitor to a WAV file until stop(); `latency_ms` is how much
+    the server may gather before parec must take it."""
 
-    def __init__(self, server, path):
+    def __init__(self, server, path, latency_ms=10):
         self.path = path
         self.process = subprocess.Popen(
             ["parec", f"--device={SINK}.monitor", "--file-format=wav", f"--rate={RATE}",
-             f"--channels={CHANNELS}", "--format=s16le", "--latency-msec=10", path],
+             f"--channels={CHANNELS}", "--format=s16le", f"--latency-msec={latency_ms}", path],
             env=server.client_env(), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         # parec has connected once the stream exists on the server.
         deadline = time.monotonic() + 5
@@ -135,8 +136,8 @@ class PulseServer:
         """How many streams play into the sink now."""
         return len(self.pactl("list", "short", "sink-inputs").split("\n")) - 1
 
-    def record(self, path):
-        return Recording(self, path)
+    def record(self, path, latency_ms=10):
+        return Recording(self, path, latency_ms)
 
     def kill(self):
         """Ends the daemon at once, as a crash would: clients see their connection drop."""

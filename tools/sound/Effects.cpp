@@ -72,13 +72,15 @@ Signal Cheer(Rng& rng, double start, double pitch, double length)
     return placed;
 }
 
-// A struck wooden mode: a decaying sine that starts at zero.
+// A struck wooden mode: a decaying sine. The mallet stays on the wood for about a
+// millisecond, so the mode rises over that time instead of leaping in one sample.
 void AddMode(Signal& s, std::size_t at, double hz, double amplitude, double decay)
 {
+    constexpr double contact = 0.0012;
     for (std::size_t i = 0; at + i < s.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
-        const double env = std::exp(-t / decay);
-        if (env < 1e-5)
+        const double env = Strike(t, contact, decay);
+        if (t > contact && env < 1e-5)
             break;
         s[at + i] += amplitude * env * std::sin(TwoPi * hz * t);
     }
@@ -96,19 +98,20 @@ void AddKnock(Signal& s, Rng& rng, double at, double pitch, double level)
     Biquad click = Biquad::HighPass(2500.0, 0.8);
     for (std::size_t i = 0; i < Samples(0.004) && start + i < s.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
-        s[start + i] += 0.5 * level * click(rng.Bipolar()) * Strike(t, 0.0002, 0.0007);
+        s[start + i] += 0.5 * level * click(rng.Bipolar()) * Strike(t, 0.0012, 0.0008);
     }
 }
 
 // A brass voice: a sawtooth that brightens as the breath catches, with a small scoop up
 // into the note and a vibrato that arrives late on long notes. The bell and the player's
 // lips tame the raw sawtooth: a steep low-pass and a broad formant near 1.2 kHz leave a
-// round, warm tone instead of a buzz.
-void AddBrass(Signal& s, double at, double length, double note, double level)
+// round, warm tone instead of a buzz. Over a long `release` the player lets the note die
+// away, and it darkens as it softens.
+void AddBrass(Signal& s, double at, double length, double note, double level, double release = 0.12)
 {
     const double hz = MidiToHz(note);
     const std::size_t start = Samples(at);
-    const std::size_t count = Samples(length + 0.25);
+    const std::size_t count = Samples(length + release + 0.05);
     if (s.size() < start + count)
         s.resize(start + count, 0.0);
     Biquad bell1 = Biquad::LowPass(4200.0, 0.6);
@@ -121,10 +124,12 @@ void AddBrass(Signal& s, double at, double length, double note, double level)
         const double vibrato = 1.0 + 0.004 * std::min(1.0, std::max(0.0, (t - 0.3) / 0.4)) * std::sin(TwoPi * 5.2 * t);
         const double f = hz * scoop * vibrato;
         phase += TwoPi * f / SampleRate;
-        const double bright = 700.0 + 2200.0 * (1.0 - std::exp(-t / 0.03)) * (0.75 + 0.25 * std::exp(-t / 0.25));
+        const double env = Hold(t, 0.018, length, release);
+        const double bright = (700.0 + 2200.0 * (1.0 - std::exp(-t / 0.03)) * (0.75 + 0.25 * std::exp(-t / 0.25))) *
+                              (0.55 + 0.45 * env);
         const double raw = Saw(phase, f, bright, 9000.0);
         const double tone = bell2(bell1(raw)) + 0.6 * formant(raw);
-        s[start + i] += level * tone * Hold(t, 0.018, length, 0.12);
+        s[start + i] += level * tone * env;
     }
 }
 
@@ -166,30 +171,32 @@ Signal Cymbal(Rng& rng, double length)
 
 } // namespace
 
-Signal Applause()
+Signal Applause(double lufs)
 {
-    constexpr double length = 2.6;
-    Rng rng(1001);
+    constexpr double length = 1.35;
+    Rng rng(1006);
     Signal s(Samples(length), 0.0);
-    for (int hands = 0; hands < 14; ++hands) {
-        const double rate = rng.Uniform(3.8, 5.6);
+    // A small crowd, each pair of hands at its own pace and never quite steady, so the claps
+    // never fall into step; they stop one after another, soon after the cheer, and the
+    // crowd fades as a whole instead of thinning to single claps.
+    for (int hands = 0; hands < 32; ++hands) {
+        const double rate = rng.Uniform(4.5, 7.0);
         const double centre = rng.Uniform(850.0, 2300.0);
         const double q = rng.Uniform(1.2, 2.6);
         const double decay = rng.Uniform(0.005, 0.011);
         const double loud = rng.Uniform(0.5, 1.0);
-        const double stop = rng.Uniform(1.45, 2.2);
-        for (double t = rng.Uniform(0.0, 0.12); t < stop; t += rng.Uniform(0.9, 1.1) / rate) {
-            // The crowd swells in quickly and thins out towards the end.
-            const double swell = std::min(1.0, 0.45 + t / 0.25) * std::min(1.0, (stop - t) / 0.6 + 0.25);
-            const double level = loud * swell * rng.Uniform(0.75, 1.0);
+        const double stop = rng.Uniform(0.86, 1.0);
+        for (double t = rng.Uniform(0.0, 0.9 / rate); t < stop; t += rng.Uniform(0.8, 1.2) / rate) {
+            const double swell = std::min(1.0, 0.5 + t / 0.12) * std::clamp((1.02 - t) / 0.45, 0.15, 1.0);
+            const double level = loud * swell * rng.Uniform(0.7, 1.0);
             MixInto(s, Clap(rng, centre, q, decay), Samples(t), level);
         }
     }
     Signal voices;
-    for (int v = 0; v < 5; ++v) {
-        const double start = rng.Uniform(0.06, 0.22);
+    for (int v = 0; v < 4; ++v) {
+        const double start = rng.Uniform(0.04, 0.15);
         const double pitch = rng.Uniform(230.0, 390.0);
-        const double hold = rng.Uniform(0.45, 0.7);
+        const double hold = rng.Uniform(0.35, 0.5);
         MixInto(voices, Cheer(rng, start, pitch, hold), 0, 1.0);
     }
     voices.resize(s.size(), 0.0);
@@ -200,40 +207,45 @@ Signal Applause()
     for (double& x : s)
         x = SoftCeiling(x, 0.4, 0.7);
     MixInto(s, voices, 0, 0.14);
-    return Finish(WithRoom(std::move(s), length, 0.35, 0.5, 0.5), 0.25, EffectLufs, "applause");
+    return Finish(WithRoom(std::move(s), length, 0.35, 0.5, 0.5), 0.2, lufs, "applause");
 }
 
-Signal Cartoon()
+Signal Cartoon(double lufs)
 {
     constexpr double length = 1.05;
     Signal s(Samples(length), 0.0);
-    Svf wah;
+    Svf body;
+    Svf mouth;
+    Svf throat;
+    // The bent peaks' own overtones stop short of the top of hearing.
+    Biquad soft = Biquad::LowPass(8000.0, 0.7);
     double phase = 0.0;
-    double modPhase = 0.0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
         // Up into the "oi", then a long sag: the spring gives way.
         const double bend = 1.0 + 0.35 * (1.0 - std::exp(-t / 0.03)) - 0.62 * (1.0 - std::exp(-t / 0.45));
-        const double wobble = 1.0 + (0.02 + 0.07 * std::exp(-t / 0.25)) * std::sin(TwoPi * 10.5 * t);
+        const double spring = std::sin(TwoPi * 10.5 * t);
+        const double wobble = 1.0 + (0.02 + 0.07 * std::exp(-t / 0.25)) * spring;
         const double hz = 185.0 * bend * wobble;
-        modPhase += TwoPi * hz / SampleRate;
-        const double index = 0.8 + 2.2 * std::exp(-t / 0.2);
         phase += TwoPi * hz / SampleRate;
-        const double tone = std::sin(phase + index * std::sin(modPhase));
-        const double cutoff = 500.0 + 2200.0 * std::exp(-t / 0.35) * (0.7 + 0.3 * std::sin(TwoPi * 10.5 * t));
-        const Svf::Out f = wah.Step(tone, cutoff, 3.0);
-        // The spring's twang: a band of the same pitch's harmonics near the 16th, 2-5 kHz as
-        // the pitch bends, where the ear is keenest and the music thin, so a wrong answer is
-        // heard over the music. By FM, so the band stays as smooth as a sine, without spikes.
-        const double twang = std::sin(16.0 * phase + 1.6 * std::sin(phase)) * Strike(t, 0.006, 0.7);
-        // The body is squeezed a little at its top, as an overdriven spring would be.
-        const double body = SoftCeiling(0.7 * f.low + 0.6 * f.band, 0.6, 0.9);
-        s[i] = body * Strike(t, 0.012, 0.8) + 0.4 * twang;
+        // A reed-like source rich in harmonics, voiced like a mouth saying "boi-oi-oing": a
+        // resonance sweeping down from 2 kHz through the 1-2 kHz band and wobbling with the
+        // spring, a second one steady near 1.2 kHz for the "o", over a round low body.
+        const double source = Saw(phase, hz, 2400.0, 9000.0);
+        const double sweep = (650.0 + 1400.0 * std::exp(-t / 0.35)) * (1.0 + 0.18 * spring);
+        const double vowel = mouth.Step(source, sweep, 4.5).band;
+        const double o = throat.Step(source, 1200.0, 2.5).band;
+        const double low = body.Step(source, 700.0, 0.9).low;
+        // The spring's twang: a band of the same pitch's harmonics near the 16th, by FM so
+        // it stays as smooth as a sine.
+        const double twang = std::sin(16.0 * phase + 1.6 * std::sin(phase)) * Strike(t, 0.006, 0.5);
+        const double voice = SoftCeiling(0.7 * low + 1.5 * vowel + 0.7 * o, 0.6, 0.9);
+        s[i] = soft(voice * Strike(t, 0.012, 0.8) + 0.22 * twang);
     }
-    return Finish(WithRoom(std::move(s), length, 0.2, 0.5, 0.25), 0.12, EffectLufs, "cartoon");
+    return Finish(WithRoom(std::move(s), length, 0.2, 0.5, 0.25), 0.12, lufs, "cartoon");
 }
 
-Signal Household()
+Signal Household(double lufs)
 {
     constexpr double length = 0.45;
     Rng rng(3003);
@@ -244,13 +256,16 @@ Signal Household()
     NormalisePeak(s, 0.0);
     for (double& x : s)
         x = SoftCeiling(x, 0.5, 0.75);
-    return Finish(WithRoom(std::move(s), length, 0.15, 0.6, 0.35), 0.06, TickLufs, "household");
+    return Finish(WithRoom(std::move(s), length, 0.15, 0.6, 0.35), 0.06, lufs, "household");
 }
 
-Signal Fanfare()
+Signal Fanfare(double lufs)
 {
-    constexpr double length = 3.5;
+    constexpr double length = 3.7;
     constexpr double beat = 0.115;
+    // The last chord is held, then tapers away into the room over most of a second.
+    constexpr double lastHeld = 12 * beat;
+    constexpr double taper = 0.9;
     Signal s;
     struct Note {
         double at, length;
@@ -263,13 +278,13 @@ Signal Fanfare()
         {3 * beat, 3.4 * beat, {79, 76, 72}},
         {7 * beat, 1.4 * beat, {76, 72, 67}},
         {8.5 * beat, 1.4 * beat, {79, 74, 71}},
-        {10 * beat, 14 * beat, {84, 79, 76, 72}},
+        {10 * beat, lastHeld, {84, 79, 76, 72}},
     };
     for (const Note& n : call)
         for (std::size_t v = 0; v < n.chord.size(); ++v)
-            AddBrass(s, n.at, n.length, n.chord[v], v == 0 ? 0.5 : 0.32);
+            AddBrass(s, n.at, n.length, n.chord[v], v == 0 ? 0.5 : 0.32, &n == &call.back() ? taper : 0.12);
     // Low brass and a timpani stroke under the last chord.
-    AddBrass(s, 10 * beat, 14 * beat, 48, 0.45);
+    AddBrass(s, 10 * beat, lastHeld, 48, 0.45, taper);
     const std::size_t hit = Samples(10 * beat);
     Rng rng(4004);
     s.resize(Samples(length), 0.0);
@@ -279,10 +294,10 @@ Signal Fanfare()
     }
     MixInto(s, Cymbal(rng, length - 10 * beat), hit, 0.12);
     s.resize(Samples(length), 0.0);
-    return Finish(WithRoom(std::move(s), length, 0.55, 0.35, 0.55), 0.3, EffectLufs, "fanfare");
+    return Finish(WithRoom(std::move(s), length, 0.55, 0.35, 0.55), 0.35, lufs, "fanfare");
 }
 
-Signal Horror()
+Signal Horror(double lufs)
 {
     constexpr double length = 3.6;
     Signal s(Samples(length), 0.0);
@@ -293,6 +308,11 @@ Signal Horror()
     const std::vector<Target> line{{0.0, 76}, {0.5, 72}, {1.15, 74}, {1.45, 69}};
     double logHz = std::log(MidiToHz(line[0].note));
     double phase = 0.0;
+    // The theremin is sung through a mouth shaping "oh": its upper harmonics come through
+    // the vowel's formants near 1 and 2.6 kHz, soft enough to stay friendly, and carry the
+    // sigh on small speakers.
+    Biquad second = Biquad::BandPass(1000.0, 3.0);
+    Biquad third = Biquad::BandPass(2600.0, 5.0);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
         double note = line[0].note;
@@ -305,7 +325,9 @@ Signal Horror()
         const double depth = 0.008 + 0.012 * std::min(1.0, t / 2.0);
         const double hz = std::exp(logHz) * (1.0 + depth * std::sin(TwoPi * 5.4 * t));
         phase += TwoPi * hz / SampleRate;
-        const double voice = std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.06 * std::sin(3 * phase);
+        const double rich = Saw(phase, hz, 2500.0, 7000.0);
+        const double voice = std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.06 * std::sin(3 * phase) +
+                             1.6 * second(rich) + 1.2 * third(rich);
         // Each "oh" swells softly, like a voice.
         double swell = 0.0;
         swell += Hold(t, 0.08, 0.34, 0.1);
@@ -317,7 +339,7 @@ Signal Horror()
     Signal pad;
     for (double note : {45.0, 52.0, 57.0, 60.0}) {
         Signal v(Samples(length), 0.0);
-        OnePoleLowPass muted(700.0);
+        OnePoleLowPass muted(1000.0);
         double p = 0.0;
         for (std::size_t i = 0; i < v.size(); ++i) {
             const double t = static_cast<double>(i) / SampleRate;
@@ -328,7 +350,7 @@ Signal Horror()
         MixInto(pad, v, 0, 0.2);
     }
     MixInto(s, pad, 0, 1.0);
-    return Finish(WithRoom(std::move(s), length, 0.75, 0.45, 0.8), 0.3, EffectLufs - 0.5, "horror");
+    return Finish(WithRoom(std::move(s), length, 0.75, 0.45, 0.8), 0.3, lufs, "horror");
 }
 
 } // namespace synth

@@ -9,7 +9,10 @@ namespace synth {
 Signal Marimba(double note, double level);
 Signal MusicBox(double note, double level);
 Signal Harp(double note, double level);
+Signal Glockenspiel(double note, double level);
+Signal ElectricPiano(double note, double level);
 Signal Bass(double note, double level, double length);
+Signal Flute(double note, double level, double length);
 Signal Shaker(Rng& rng, double level);
 
 // One voice of the pad: three slightly detuned, softened sawtooths, left, centre and right,

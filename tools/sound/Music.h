@@ -6,9 +6,9 @@
 
 namespace synth {
 
-constexpr double MusicLufs = -23.3; // integrated over one turn, before the player's volume
 constexpr double MusicPeakDb = -9.5; // leaves room for the MP3 coder's overshoot
 
-Stereo Music();
+// Levelled to `lufs` integrated over one turn, before the player's volume.
+Stereo Music(double lufs);
 
 } // namespace synth

@@ -1,14 +1,18 @@
-// The notes of the background music: an A–A'–B–A'' song in F major, 32 bars of 4/4.
+// The notes of the background music: three movements that follow each other in one loop,
+// 72 bars of 4/4 in all. The first is an A-A'-B-A'' song in F major; the second a song in B
+// flat that turns home; the third brings the first song's tune back and leads into the
+// beginning again.
 #pragma once
 
 #include <vector>
 
 namespace synth {
 
-constexpr double Tempo = 92.0; // beats a minute
+constexpr double Tempo = 88.0; // beats a minute
 constexpr double BeatsPerBar = 4.0;
 
-enum class Section { Theme, Variation, Bridge, Return };
+// Each section has its own arrangement (Music.cpp).
+enum class Section { Theme, Variation, Bridge, Return, Song, Answer, Homeward, Reprise, Farewell };
 
 struct MelodyNote {
     int note; // MIDI number; 0 is a rest

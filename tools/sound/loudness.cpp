@@ -1,7 +1,8 @@
 // Measures the EBU R128 loudness of a 16-bit PCM WAV file as a stereo output plays it
 // (mono counts twice), one "key value" line each:
 //   loudness [--gain DB] [--loop] [--from S] [--to S] FILE
-// integrated, momentary_max, short_term_max and short_term_min in LUFS, peak_db in dBFS.
+// integrated, momentary_max, short_term_max and short_term_min in LUFS, peak_db and
+// true_peak_db in dBFS.
 // --gain scales the sound first, as a player's volume does; --loop measures one turn of a
 // loop; --from and --to measure only that stretch of the file, in seconds.
 #include "Loudness.h"
@@ -10,6 +11,15 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+
+namespace {
+
+double Db(double amplitude)
+{
+    return amplitude > 0.0 ? 20.0 * std::log10(amplitude) : -200.0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -54,9 +64,8 @@ int main(int argc, char** argv)
         for (const synth::Signal& c : channels)
             view.push_back(&c);
         const synth::Loudness l = synth::Measure(view, synth::DbToGain(gainDb), loop);
-        std::printf("integrated %.2f\nmomentary_max %.2f\nshort_term_max %.2f\nshort_term_min %.2f\npeak_db %.2f\n",
-                    l.integrated, l.momentaryMax, l.shortTermMax, l.shortTermMin,
-                    l.peak > 0.0 ? 20.0 * std::log10(l.peak) : -200.0);
+        std::printf("integrated %.2f\nmomentary_max %.2f\nshort_term_max %.2f\nshort_term_min %.2f\npeak_db %.2f\ntrue_peak_db %.2f\n",
+                    l.integrated, l.momentaryMax, l.shortTermMax, l.shortTermMin, Db(l.peak), Db(l.truePeak));
     } catch (const std::exception& e) {
         std::cerr << "loudness: " << e.what() << '\n';
         return 1;
