@@ -32,7 +32,7 @@ bool MixerDevice::OpenDriver(std::string& why)
     Sdl().Mix_Init(MIX_INIT_MP3);
     Sdl().Mix_AllocateChannels(0);
     Sdl().Mix_VolumeMusic(MusicVolume);
-    InstallEndReports();
+    routes.Install();
     if (channels)
         channels->Reserve();
     driver = Sdl().SDL_GetCurrentAudioDriver();
@@ -59,7 +59,7 @@ void MixerDevice::Release()
     // Halting reports the plays it cuts as ended, as the silence they now are.
     Sdl().Mix_HaltChannel(-1);
     Sdl().Mix_HaltMusic();
-    RemoveEndReports();
+    routes.Remove();
     Sdl().Mix_CloseAudio();
     Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open = false;
@@ -69,7 +69,7 @@ void MixerDevice::Close()
 {
     if (!open)
         return;
-    RemoveEndReports();
+    routes.Remove();
     Release();
     Sdl().Mix_Quit();
 }

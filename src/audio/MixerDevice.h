@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/MixerRoutes.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -22,6 +24,8 @@ public:
     // "pulseaudio", "dummy", ... of the device open now.
     std::string Driver() const { return driver; }
     void SetChannels(std::shared_ptr<ChannelPool> pool) { channels = std::move(pool); }
+    // Where the mixer's end callbacks go.
+    MixerRoutes& Routes() { return routes; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -35,4 +39,5 @@ private:
     bool makeshift = false; // on the dummy driver for want of the real one
     Clock::time_point lastTry;
     std::shared_ptr<ChannelPool> channels;
+    MixerRoutes routes;
 };

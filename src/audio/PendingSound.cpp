@@ -1,16 +1,27 @@
 #include "audio/PendingSound.h"
 
+#include "audio/PlayToken.h"
+
 #include <limits>
+#include <utility>
+
+namespace {
+
+void DropPlay(PendingSound::State& state)
+{
+    if (state.play)
+        state.play->Cut();
+    state.play = nullptr;
+}
+
+} // namespace
 
 PendingSound::~PendingSound()
 {
     std::unique_ptr<AudioSound> sound;
-    {
-        std::lock_guard lock(state->mutex);
-        sound = std::move(state->sound);
-        state->wantPlaying = false;
-        state->ended = nullptr;
-    }
+    std::lock_guard lock(state->mutex);
+    sound = std::move(state->sound);
+    DropPlay(*state);
 }
 
 std::int64_t PendingSound::LengthMs() const
@@ -28,18 +39,18 @@ std::int64_t PendingSound::PositionMs() const
 bool PendingSound::Playing() const
 {
     std::lock_guard lock(state->mutex);
-    return state->sound ? state->sound->Playing() : state->wantPlaying;
+    return state->sound ? state->sound->Playing() : state->play != nullptr;
 }
 
-bool PendingSound::Play(std::function<void()> ended)
+bool PendingSound::Play(std::shared_ptr<PlayToken> token)
 {
     std::lock_guard lock(state->mutex);
     if (state->sound)
-        return state->sound->Play(std::move(ended));
+        return state->sound->Play(std::move(token));
     if (state->failed)
         return false;
-    state->wantPlaying = true;
-    state->ended = std::move(ended);
+    DropPlay(*state);
+    state->play = std::move(token);
     return true;
 }
 
@@ -48,8 +59,7 @@ void PendingSound::Stop()
     std::lock_guard lock(state->mutex);
     if (state->sound)
         return state->sound->Stop();
-    state->wantPlaying = false;
-    state->ended = nullptr;
+    DropPlay(*state);
 }
 
 void PendingSound::Rewind()
@@ -58,8 +68,7 @@ void PendingSound::Rewind()
     if (state->sound)
         return state->sound->Rewind();
     // Nothing has played yet: the position is the start already.
-    state->wantPlaying = false;
-    state->ended = nullptr;
+    DropPlay(*state);
 }
 
 void PendingSound::HoldAtEnd()
@@ -77,12 +86,10 @@ void PendingSound::Attach(const std::weak_ptr<State>& pending, std::unique_ptr<A
     std::lock_guard lock(state->mutex);
     if (!sound) {
         state->failed = true;
-        state->wantPlaying = false;
-        state->ended = nullptr;
+        DropPlay(*state);
         return;
     }
     state->sound = std::move(sound);
-    if (state->wantPlaying)
-        state->sound->Play(std::move(state->ended));
-    state->wantPlaying = false;
+    if (state->play)
+        state->sound->Play(std::exchange(state->play, nullptr));
 }

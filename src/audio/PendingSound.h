@@ -15,8 +15,7 @@ public:
         std::mutex mutex;
         std::unique_ptr<AudioSound> sound; // once attached
         bool failed = false;
-        bool wantPlaying = false;
-        std::function<void()> ended;
+        std::shared_ptr<PlayToken> play; // the play waiting for the device
     };
 
     PendingSound() : state(std::make_shared<State>()) {}
@@ -25,7 +24,7 @@ public:
     std::int64_t LengthMs() const override;
     std::int64_t PositionMs() const override;
     bool Playing() const override;
-    bool Play(std::function<void()> ended) override;
+    bool Play(std::shared_ptr<PlayToken> token) override;
     void Stop() override;
     void Rewind() override;
     void HoldAtEnd() override;

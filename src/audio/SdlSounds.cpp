@@ -1,97 +1,15 @@
 #include "audio/SdlSounds.h"
 
 #include "audio/MixerDevice.h"
+#include "audio/MixerRoutes.h"
 #include "audio/PlayState.h"
+#include "audio/PlayToken.h"
 #include "audio/SdlLibrary.h"
 
 #include <algorithm>
-#include <atomic>
-#include <map>
 #include <utility>
 
 namespace {
-
-// SDL_mixer reports the end of a channel or of the music through plain callbacks, from the
-// audio thread or, when a play is halted or replaced, at once on the calling thread. Each play
-// arms a route before it starts; halting disarms it first, so the callback that halting fires
-// finds nothing, and a report that raced the halt is voided by the play's token.
-constexpr int MusicRoute = -1;
-
-struct Route {
-    std::shared_ptr<PlayState> state;
-    std::uint64_t token = 0;
-    std::function<void()> ended;
-};
-
-std::mutex routeMutex;
-std::map<int, Route> routes;
-std::shared_ptr<PlayState> musicOwner; // whose sound is on the music stream
-// The music stream loops inside the mixer, so the next round follows the last sample of the
-// one before with no seam; a wrap is the end of a play. From a wrap until a Play takes the new
-// round over (or HoldAtEnd stops it) the stream coasts.
-bool musicCoasting = false;
-std::atomic<double> lastMusicPosition{0}; // where the last mixed block left the stream
-
-void Arm(int key, std::shared_ptr<PlayState> state, std::uint64_t token, std::function<void()> ended)
-{
-    std::lock_guard lock(routeMutex);
-    routes[key] = Route{std::move(state), token, std::move(ended)};
-}
-
-void Disarm(int key)
-{
-    Route dropped;
-    {
-        std::lock_guard lock(routeMutex);
-        const auto it = routes.find(key);
-        if (it == routes.end())
-            return;
-        dropped = std::move(it->second);
-        routes.erase(it);
-    }
-}
-
-void Fire(int key)
-{
-    Route route;
-    {
-        std::lock_guard lock(routeMutex);
-        const auto it = routes.find(key);
-        if (it == routes.end())
-            return;
-        route = std::move(it->second);
-        routes.erase(it);
-    }
-    if (route.state->Ended(route.token))
-        route.ended();
-}
-
-void SDLCALL ChannelFinished(int channel) { Fire(channel); }
-void SDLCALL MusicFinished() { Fire(MusicRoute); }
-
-// After every mixed block, on the audio thread: the music's position going back means the
-// decoder has wrapped to the start within this block.
-void SDLCALL WatchMusicWrap(int, void*, int, void*)
-{
-    if (!Sdl().Mix_PlayingMusic())
-        return;
-    const double position = Sdl().Mix_GetMusicPosition(nullptr);
-    const bool wrapped = position >= 0 && position + 0.001 < lastMusicPosition;
-    lastMusicPosition = position;
-    if (!wrapped)
-        return;
-    Route route;
-    {
-        std::lock_guard lock(routeMutex);
-        const auto it = routes.find(MusicRoute);
-        if (it == routes.end() || !it->second.state->Wrapped(it->second.token))
-            return;
-        route = std::move(it->second);
-        routes.erase(it);
-        musicCoasting = true;
-    }
-    route.ended();
-}
 
 class ChunkSound : public AudioSound {
 public:
@@ -118,21 +36,22 @@ public:
     std::int64_t PositionMs() const override { return state->PositionMs(); }
     bool Playing() const override { return state->Playing(); }
 
-    bool Play(std::function<void()> ended) override
+    bool Play(std::shared_ptr<PlayToken> token) override
     {
         device->BeforePlay();
         Stop();
         const Uint32 offset = Uint32(state->PositionMs() * framesPerSecond / 1000) * Uint32(frameBytes);
         if (offset >= chunk->alen) {
-            if (state->Ended(state->Start()))
-                ended();
+            state->Start(token);
+            if (state->Ended(token))
+                token->End();
             return true;
         }
         tail = Sdl().Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
         if (!tail)
             return false;
-        const std::uint64_t token = state->Start();
-        Arm(channel, state, token, std::move(ended));
+        state->Start(token);
+        device->Routes().Arm(channel, state, std::move(token));
         if (Sdl().Mix_PlayChannel(channel, tail, 0) < 0) {
             Stop();
             return false;
@@ -143,7 +62,7 @@ public:
     void Stop() override
     {
         state->Halt();
-        Disarm(channel);
+        device->Routes().Disarm(channel);
         Sdl().Mix_HaltChannel(channel);
         if (tail) {
             Sdl().Mix_FreeChunk(tail); // only the header: the samples belong to chunk
@@ -178,11 +97,7 @@ public:
     ~MusicSound() override
     {
         Stop();
-        {
-            std::lock_guard lock(routeMutex);
-            if (musicOwner == state)
-                musicOwner.reset();
-        }
+        device->Routes().ForgetStream(state);
         Sdl().Mix_FreeMusic(music);
     }
 
@@ -190,33 +105,24 @@ public:
     std::int64_t PositionMs() const override { return state->PositionMs(); }
     bool Playing() const override { return state->Playing(); }
 
-    bool Play(std::function<void()> ended) override
+    bool Play(std::shared_ptr<PlayToken> token) override
     {
         // A device opened anew halts the stream, and with it any coasting round.
         device->BeforePlay();
-        std::shared_ptr<PlayState> previous;
-        {
-            std::lock_guard lock(routeMutex);
-            if (musicCoasting && musicOwner == state) {
-                // The round that began at the last wrap is this play: nothing restarts.
-                musicCoasting = false;
-                routes[MusicRoute] = Route{state, state->Continue(), std::move(ended)};
-                return true;
-            }
-            musicCoasting = false;
-            previous = std::exchange(musicOwner, state);
-        }
+        MixerRoutes& routes = device->Routes();
+        // The round that began at the last wrap is this play: nothing restarts.
+        if (routes.ContinueRound(state, token))
+            return true;
         // There is one music stream: another MP3 on it is silenced, and so is this one's earlier play.
-        if (previous)
+        if (const auto previous = routes.TakeStream(state))
             previous->Halt();
-        Disarm(MusicRoute);
+        routes.Disarm(MixerRoutes::MusicStream);
         Sdl().Mix_HaltMusic();
 
         const double from = double(state->PositionMs()) / 1000.0;
-        const std::uint64_t token = state->Start();
-        Arm(MusicRoute, state, token, std::move(ended));
-        // Looping for ever inside the mixer; each wrap ends a play (WatchMusicWrap).
-        lastMusicPosition = from;
+        state->Start(token);
+        routes.ArmStream(state, std::move(token), from);
+        // Looping for ever inside the mixer; each wrap ends a play (MixerRoutes).
         const int result = from > 0 ? Sdl().Mix_FadeInMusicPos(music, -1, 0, from) : Sdl().Mix_PlayMusic(music, -1);
         if (result != 0) {
             Stop();
@@ -228,26 +134,16 @@ public:
     void Stop() override
     {
         state->Halt();
-        bool onStream;
-        {
-            std::lock_guard lock(routeMutex);
-            onStream = musicOwner == state;
-            if (onStream)
-                musicCoasting = false;
-        }
-        if (onStream) {
-            Disarm(MusicRoute);
+        if (device->Routes().LeaveStream(state)) {
+            device->Routes().Disarm(MixerRoutes::MusicStream);
             Sdl().Mix_HaltMusic();
         }
     }
 
     void HoldAtEnd() override
     {
-        {
-            std::lock_guard lock(routeMutex);
-            if (!musicCoasting || musicOwner != state)
-                return;
-        }
+        if (!device->Routes().Coasting(state))
+            return;
         Stop();
         state->HoldAtEnd();
     }
@@ -307,22 +203,4 @@ std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, std::shared_ptr<Cha
 std::unique_ptr<AudioSound> MakeMusicSound(Mix_Music* music, std::int64_t lengthMs, std::shared_ptr<MixerDevice> device)
 {
     return std::make_unique<MusicSound>(music, lengthMs, std::move(device));
-}
-
-void InstallEndReports()
-{
-    Sdl().Mix_ChannelFinished(ChannelFinished);
-    Sdl().Mix_HookMusicFinished(MusicFinished);
-    Sdl().Mix_RegisterEffect(MIX_CHANNEL_POST, WatchMusicWrap, nullptr, nullptr);
-}
-
-void RemoveEndReports()
-{
-    Sdl().Mix_UnregisterEffect(MIX_CHANNEL_POST, WatchMusicWrap);
-    Sdl().Mix_ChannelFinished(nullptr);
-    Sdl().Mix_HookMusicFinished(nullptr);
-    std::lock_guard lock(routeMutex);
-    routes.clear();
-    musicOwner.reset();
-    musicCoasting = false;
 }

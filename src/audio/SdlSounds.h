@@ -32,7 +32,3 @@ class MixerDevice;
 std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, std::shared_ptr<ChannelPool> channels,
                                            std::shared_ptr<MixerDevice> device);
 std::unique_ptr<AudioSound> MakeMusicSound(Mix_Music* music, std::int64_t lengthMs, std::shared_ptr<MixerDevice> device);
-
-// Points SDL_mixer's end callbacks at the sounds; while the mixer is open.
-void InstallEndReports();
-void RemoveEndReports();

@@ -3,6 +3,7 @@
 #include "audio/EndTimer.h"
 #include "audio/Mp3Frames.h"
 #include "audio/PlayState.h"
+#include "audio/PlayToken.h"
 #include "audio/SoundFile.h"
 #include "audio/WaveHeader.h"
 #include "audio/SdlLibrary.h"
@@ -21,14 +22,14 @@ public:
     std::int64_t PositionMs() const override { return state->PositionMs(); }
     bool Playing() const override { return state->Playing(); }
 
-    bool Play(std::function<void()> ended) override
+    bool Play(std::shared_ptr<PlayToken> token) override
     {
         Stop();
         const auto remaining = std::chrono::milliseconds(state->LengthMs() - state->PositionMs());
-        const std::uint64_t token = state->Start();
-        pending = timer->After(remaining, [state = state, token, ended = std::move(ended)] {
+        state->Start(token);
+        pending = timer->After(remaining, [state = state, token] {
             if (state->Ended(token))
-                ended();
+                token->End();
         });
         return true;
     }

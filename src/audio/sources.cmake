@@ -3,10 +3,12 @@ list(APPEND LAGUNOV_SOURCES
   src/audio/EndTimer.cpp
   src/audio/MediaPlayer.cpp
   src/audio/MixerDevice.cpp
+  src/audio/MixerRoutes.cpp
   src/audio/Mp3Frames.cpp
   src/audio/PendingSound.cpp
   src/audio/PlayEffect.cpp
   src/audio/PlayState.cpp
+  src/audio/PlayToken.cpp
   src/audio/SdlAudioBackend.cpp
   src/audio/SdlLibrary.cpp
   src/audio/SdlSounds.cpp
