@@ -13,6 +13,18 @@ std::int64_t PlayState::PositionLocked() const
     return std::min(lengthMs, positionMs + elapsed);
 }
 
+std::int64_t PlayState::LengthMs() const
+{
+    std::lock_guard lock(mutex);
+    return lengthMs;
+}
+
+void PlayState::SetLengthMs(std::int64_t ms)
+{
+    std::lock_guard lock(mutex);
+    lengthMs = ms;
+}
+
 std::int64_t PlayState::PositionMs() const
 {
     std::lock_guard lock(mutex);
@@ -25,13 +37,13 @@ bool PlayState::Playing() const
     return playing;
 }
 
-void PlayState::Start(std::shared_ptr<PlayToken> token)
+void PlayState::Start(std::shared_ptr<PlayToken> token, Clock::time_point at)
 {
     std::shared_ptr<PlayToken> before;
     {
         std::lock_guard lock(mutex);
         positionMs = PositionLocked();
-        startedAt = Clock::now();
+        startedAt = at;
         playing = true;
         before = std::exchange(play, std::move(token));
     }
@@ -64,7 +76,7 @@ void PlayState::Rewind()
 
 void PlayState::HoldAtEnd()
 {
-    HaltAt(lengthMs);
+    HaltAt(LengthMs());
 }
 
 bool PlayState::Ended(const std::shared_ptr<PlayToken>& token)

@@ -15,12 +15,16 @@ class PlayState {
 public:
     explicit PlayState(std::int64_t lengthMs) : lengthMs(lengthMs) {}
 
-    std::int64_t LengthMs() const { return lengthMs; }
+    std::int64_t LengthMs() const;
+    // Once the samples are decoded, their length counts.
+    void SetLengthMs(std::int64_t ms);
     std::int64_t PositionMs() const;
     bool Playing() const;
 
-    // Starts the play of `token` from the position.
-    void Start(std::shared_ptr<PlayToken> token);
+    using Clock = std::chrono::steady_clock;
+    // Starts the play of `token` from the position, as if at `at` (a play that has been going
+    // on unheard since then).
+    void Start(std::shared_ptr<PlayToken> token, Clock::time_point at = Clock::now());
     // Halts where it is, cutting the play short.
     void Halt();
     void Rewind();
@@ -36,13 +40,12 @@ public:
     void HoldAtEnd();
 
 private:
-    using Clock = std::chrono::steady_clock;
     std::int64_t PositionLocked() const;
     // Stops, with the position at `at` (or where it is), cutting the current play short.
     void HaltAt(std::int64_t at);
 
-    const std::int64_t lengthMs;
     mutable std::mutex mutex;
+    std::int64_t lengthMs;
     std::int64_t positionMs = 0; // while playing: where this play started
     Clock::time_point startedAt;
     bool playing = false;

@@ -2,13 +2,14 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
 
 SdlLibrary library;
 std::once_flag loadOnce;
-bool loaded = false;
+std::atomic<bool> loaded{false};
 std::string loadError;
 
 void* Open(const char* soname)
@@ -52,6 +53,11 @@ bool LoadSdlLibrary(std::string& why)
     std::call_once(loadOnce, Load);
     if (!loaded)
         why = "the sound library cannot be loaded (" + loadError + ")";
+    return loaded;
+}
+
+bool SdlLibraryLoaded()
+{
     return loaded;
 }
 

@@ -61,5 +61,7 @@ struct SdlLibrary {
 // Loads both once, from any thread; later calls return at once. False (with the loader's
 // reason in `why`) when either library or one of its functions is missing.
 bool LoadSdlLibrary(std::string& why);
+// Whether they are loaded already, without waiting for a load in progress.
+bool SdlLibraryLoaded();
 // The table; only after LoadSdlLibrary has returned true.
 const SdlLibrary& Sdl();

@@ -1,20 +1,24 @@
 #include "audio/SdlSounds.h"
 
+#include "audio/EndTimer.h"
 #include "audio/MixerDevice.h"
 #include "audio/MixerRoutes.h"
 #include "audio/PlayState.h"
 #include "audio/PlayToken.h"
 #include "audio/SdlLibrary.h"
+#include "audio/SilentPlay.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
+using Lease = MixerDevice::Lease;
+
 class ChunkSound : public AudioSound {
 public:
-    ChunkSound(Mix_Chunk* chunk, std::shared_ptr<ChannelPool> channels, std::shared_ptr<MixerDevice> device)
-        : chunk(chunk), channels(std::move(channels)), channel(this->channels->Acquire()), device(std::move(device))
+    ChunkSound(Mix_Chunk* chunk, const MixerParts& parts, std::shared_ptr<PlayState> clock)
+        : chunk(chunk), parts(parts), channel(parts.channels->Acquire()), state(std::move(clock))
     {
         int frequency = 0;
         int channelCount = 0;
@@ -22,14 +26,18 @@ public:
         Sdl().Mix_QuerySpec(&frequency, &format, &channelCount);
         frameBytes = std::max(1, SDL_AUDIO_BITSIZE(format) / 8 * channelCount);
         framesPerSecond = std::max(1, frequency);
-        state = std::make_shared<PlayState>(std::int64_t(chunk->alen / frameBytes) * 1000 / framesPerSecond);
+        const std::int64_t lengthMs = std::int64_t(chunk->alen / frameBytes) * 1000 / framesPerSecond;
+        if (state)
+            state->SetLengthMs(lengthMs);
+        else
+            state = std::make_shared<PlayState>(lengthMs);
     }
 
     ~ChunkSound() override
     {
         Stop();
-        Sdl().Mix_FreeChunk(chunk);
-        channels->Release(channel);
+        parts.device->Free([chunk = chunk] { Sdl().Mix_FreeChunk(chunk); });
+        parts.channels->Release(channel);
     }
 
     std::int64_t LengthMs() const override { return state->LengthMs(); }
@@ -38,8 +46,13 @@ public:
 
     bool Play(std::shared_ptr<PlayToken> token) override
     {
-        device->BeforePlay();
-        Stop();
+        parts.device->Nudge();
+        const Lease lease = parts.device->Use();
+        Halt(lease);
+        if (!lease) {
+            silentEnd = PlaySilently(state, std::move(token), *parts.timer);
+            return true;
+        }
         const Uint32 offset = Uint32(state->PositionMs() * framesPerSecond / 1000) * Uint32(frameBytes);
         if (offset >= chunk->alen) {
             state->Start(token);
@@ -47,28 +60,18 @@ public:
                 token->End();
             return true;
         }
-        tail = Sdl().Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
-        if (!tail)
-            return false;
+        // The part from the position on, played in place: the samples stay the chunk's.
+        tail = Mix_Chunk{0, chunk->abuf + offset, chunk->alen - offset, MIX_MAX_VOLUME};
         state->Start(token);
-        device->Routes().Arm(channel, state, std::move(token));
-        if (Sdl().Mix_PlayChannel(channel, tail, 0) < 0) {
-            Stop();
+        parts.device->Routes().Arm(channel, state, std::move(token));
+        if (Sdl().Mix_PlayChannel(channel, &tail, 0) < 0) {
+            Halt(lease);
             return false;
         }
         return true;
     }
 
-    void Stop() override
-    {
-        state->Halt();
-        device->Routes().Disarm(channel);
-        Sdl().Mix_HaltChannel(channel);
-        if (tail) {
-            Sdl().Mix_FreeChunk(tail); // only the header: the samples belong to chunk
-            tail = nullptr;
-        }
-    }
+    void Stop() override { Halt(parts.device->Use()); }
 
     void Rewind() override
     {
@@ -77,28 +80,42 @@ public:
     }
 
 private:
+    void Halt(const Lease& lease)
+    {
+        state->Halt();
+        parts.timer->Cancel(std::exchange(silentEnd, 0));
+        parts.device->Routes().Disarm(channel);
+        // Without the lease the device is closed or closing, and every channel with it.
+        if (lease)
+            Sdl().Mix_HaltChannel(channel);
+    }
+
     Mix_Chunk* const chunk;
-    Mix_Chunk* tail = nullptr; // the part from the position on, played in place
-    std::shared_ptr<ChannelPool> channels;
+    Mix_Chunk tail{};
+    const MixerParts parts;
     const int channel;
-    std::shared_ptr<MixerDevice> device;
     int frameBytes = 4;
     int framesPerSecond = 44100;
     std::shared_ptr<PlayState> state;
+    EndTimer::Id silentEnd = 0;
 };
 
 class MusicSound : public AudioSound {
 public:
-    MusicSound(Mix_Music* music, std::int64_t lengthMs, std::shared_ptr<MixerDevice> device)
-        : music(music), state(std::make_shared<PlayState>(lengthMs)), device(std::move(device))
+    MusicSound(Mix_Music* music, std::int64_t lengthMs, const MixerParts& parts, std::shared_ptr<PlayState> clock)
+        : music(music), parts(parts), state(std::move(clock))
     {
+        if (state)
+            state->SetLengthMs(lengthMs);
+        else
+            state = std::make_shared<PlayState>(lengthMs);
     }
 
     ~MusicSound() override
     {
         Stop();
-        device->Routes().ForgetStream(state);
-        Sdl().Mix_FreeMusic(music);
+        parts.device->Routes().ForgetStream(state);
+        parts.device->Free([music = music] { Sdl().Mix_FreeMusic(music); });
     }
 
     std::int64_t LengthMs() const override { return state->LengthMs(); }
@@ -108,11 +125,18 @@ public:
     bool Play(std::shared_ptr<PlayToken> token) override
     {
         // A device opened anew halts the stream, and with it any coasting round.
-        device->BeforePlay();
-        MixerRoutes& routes = device->Routes();
+        parts.device->Nudge();
+        const Lease lease = parts.device->Use();
+        if (!lease) {
+            Halt(lease);
+            silentEnd = PlaySilently(state, std::move(token), *parts.timer);
+            return true;
+        }
+        MixerRoutes& routes = parts.device->Routes();
         // The round that began at the last wrap is this play: nothing restarts.
         if (routes.ContinueRound(state, token))
             return true;
+        parts.timer->Cancel(std::exchange(silentEnd, 0));
         // There is one music stream: another MP3 on it is silenced, and so is this one's earlier play.
         if (const auto previous = routes.TakeStream(state))
             previous->Halt();
@@ -125,24 +149,17 @@ public:
         // Looping for ever inside the mixer; each wrap ends a play (MixerRoutes).
         const int result = from > 0 ? Sdl().Mix_FadeInMusicPos(music, -1, 0, from) : Sdl().Mix_PlayMusic(music, -1);
         if (result != 0) {
-            Stop();
+            Halt(lease);
             return false;
         }
         return true;
     }
 
-    void Stop() override
-    {
-        state->Halt();
-        if (device->Routes().LeaveStream(state)) {
-            device->Routes().Disarm(MixerRoutes::MusicStream);
-            Sdl().Mix_HaltMusic();
-        }
-    }
+    void Stop() override { Halt(parts.device->Use()); }
 
     void HoldAtEnd() override
     {
-        if (!device->Routes().Coasting(state))
+        if (!parts.device->Routes().Coasting(state))
             return;
         Stop();
         state->HoldAtEnd();
@@ -155,9 +172,21 @@ public:
     }
 
 private:
+    void Halt(const Lease& lease)
+    {
+        state->Halt();
+        parts.timer->Cancel(std::exchange(silentEnd, 0));
+        if (parts.device->Routes().LeaveStream(state)) {
+            parts.device->Routes().Disarm(MixerRoutes::MusicStream);
+            if (lease)
+                Sdl().Mix_HaltMusic();
+        }
+    }
+
     Mix_Music* const music;
+    const MixerParts parts;
     std::shared_ptr<PlayState> state;
-    std::shared_ptr<MixerDevice> device;
+    EndTimer::Id silentEnd = 0;
 };
 
 } // namespace
@@ -194,13 +223,13 @@ void ChannelPool::Release(int channel)
     used[std::size_t(channel)] = false;
 }
 
-std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, std::shared_ptr<ChannelPool> channels,
-                                           std::shared_ptr<MixerDevice> device)
+std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, const MixerParts& parts, std::shared_ptr<PlayState> clock)
 {
-    return std::make_unique<ChunkSound>(chunk, std::move(channels), std::move(device));
+    return std::make_unique<ChunkSound>(chunk, parts, std::move(clock));
 }
 
-std::unique_ptr<AudioSound> MakeMusicSound(Mix_Music* music, std::int64_t lengthMs, std::shared_ptr<MixerDevice> device)
+std::unique_ptr<AudioSound> MakeMusicSound(Mix_Music* music, std::int64_t lengthMs, const MixerParts& parts,
+                                           std::shared_ptr<PlayState> clock)
 {
-    return std::make_unique<MusicSound>(music, lengthMs, std::move(device));
+    return std::make_unique<MusicSound>(music, lengthMs, parts, std::move(clock));
 }

@@ -7,10 +7,10 @@
 class EndTimer;
 
 // Sound with no device at all: files are still read and checked, and each play ends when it
-// would have ended aloud.
+// would have ended aloud, on the timer (its own when none is given).
 class SilentAudioBackend : public AudioBackend {
 public:
-    SilentAudioBackend();
+    explicit SilentAudioBackend(std::shared_ptr<EndTimer> timer = nullptr);
     ~SilentAudioBackend() override;
     std::unique_ptr<AudioSound> Load(const std::string& path) override;
 

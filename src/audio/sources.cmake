@@ -13,6 +13,8 @@ list(APPEND LAGUNOV_SOURCES
   src/audio/SdlLibrary.cpp
   src/audio/SdlSounds.cpp
   src/audio/SilentAudioBackend.cpp
+  src/audio/SilentPlay.cpp
+  src/audio/SoundCheck.cpp
   src/audio/SoundFile.cpp
   src/audio/WaveHeader.cpp
 )

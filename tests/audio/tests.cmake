@@ -4,6 +4,7 @@ lagunov_add_tests(audio_tests
   audio/PlayEffectTest.cpp
   audio/RealMixerTest.cpp
   audio/SoundFileTest.cpp
+  audio/UnansweringServerTest.cpp
 )
 # Listens to the mixer itself, through the library the program loads at run time.
 target_link_libraries(audio_tests PRIVATE PkgConfig::SDL2_MIXER)
