@@ -56,6 +56,9 @@ WaveHeader ReadWaveHeader(int fd, std::int64_t size, const std::string& path)
         const std::int64_t bytes = U32(head.data() + 4);
         const std::int64_t body = at + 8;
         if (id == "fmt ") {
+            // SDL decodes by the first and a header check read the last: neither is to be trusted.
+            if (haveFormat)
+                NotAWave(path, "it has two fmt chunks");
             std::array<unsigned char, 16> format{};
             if (bytes < 16 || ReadAt(fd, body, format.data(), format.size()) < format.size())
                 NotAWave(path, "the fmt chunk is cut short");

@@ -20,7 +20,7 @@ struct WaveHeader {
 constexpr std::int64_t LongestSoundMs = 10 * 60 * 1000;
 
 // Reads the RIFF/WAVE header of the file of `fd` (`size` bytes; read with pread, so the offset
-// stays). Throws tk::EMCIDeviceError naming `path`: not a WAV sound when the chunks do not hold a
-// usable fmt and data, too long when its samples last longer than LongestSoundMs, too large
+// stays). Throws tk::EMCIDeviceError naming `path`: not a WAV sound when the chunks do not hold
+// one usable fmt and then data, too long when its samples last longer than LongestSoundMs, too large
 // when they take more bytes than such a sound at 44.1 kHz stereo, 32 bits a sample.
 WaveHeader ReadWaveHeader(int fd, std::int64_t size, const std::string& path);

@@ -6,6 +6,7 @@
 #include "audio/SoundFile.h"
 
 #include "audio/TestSounds.h"
+#include "audio/WaveChunks.h"
 #include "toolkit/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -16,33 +17,6 @@
 #include <vector>
 
 namespace {
-
-// A WAV file from its chunks, each an id and a body (padded to an even length).
-std::string Chunk(const std::string& id, const std::string& body, std::uint32_t declared = 0)
-{
-    std::string chunk = id;
-    const std::uint32_t size = declared ? declared : std::uint32_t(body.size());
-    for (int i = 0; i < 4; ++i)
-        chunk += char(size >> (8 * i) & 0xFF);
-    chunk += body;
-    if (body.size() % 2)
-        chunk += '\0';
-    return chunk;
-}
-
-std::string PcmFmt()
-{
-    // PCM, stereo, 44100 Hz, 176400 bytes/s, 4 bytes a frame, 16 bits.
-    return Chunk("fmt ", std::string("\1\0\2\0\x44\xAC\0\0\x10\xB1\2\0\4\0\x10\0", 16));
-}
-
-std::string WaveFile(const std::vector<std::string>& chunks)
-{
-    std::string body = "WAVE";
-    for (const auto& c : chunks)
-        body += c;
-    return Chunk("RIFF", body);
-}
 
 struct BrokenFile {
     const char* name;
@@ -85,6 +59,12 @@ const BrokenFile brokenFiles[] = {
     {"NoFormatFigures",
      [](TestSounds& s) { return s.Bytes("zero.wav", WaveFile({Chunk("fmt ", std::string(16, '\0')), Chunk("data", "ab")})); },
      "it is not a WAV sound (no sample format)"},
+    // SDL reads the first fmt chunk: 11 min 45 s at 1000 Hz, where the second says 4 s of CD sound.
+    {"TwoFmtChunks",
+     [](TestSounds& s) {
+         return s.Bytes("twice.wav", WaveFile({FmtChunk(1, 1, 1000, 8, 1), PcmFmt(), Chunk("data", std::string(705600, '\1'))}));
+     },
+     "it is not a WAV sound (it has two fmt chunks)"},
 };
 
 enum class Device { Mixer, TimersOnly };
