@@ -2,6 +2,7 @@ lagunov_add_tests(audio_tests
   audio/MediaPlayerTest.cpp
   audio/MusicLoopTest.cpp
   audio/PlayEffectTest.cpp
+  audio/ResourceLimitsTest.cpp
   audio/RealMixerTest.cpp
   audio/SoundFileTest.cpp
   audio/UnansweringServerTest.cpp
