@@ -1,5 +1,6 @@
 #include "audio/MixerDevice.h"
 
+#include "audio/QuietAlsa.h"
 #include "audio/SdlLibrary.h"
 #include "audio/SdlSounds.h"
 
@@ -246,6 +247,8 @@ void MixerDevice::OpenMixer(bool first)
 {
     std::string why;
     bool opened = OpenDriver(why);
+    // The sound library's first try has said what is missing; later tries say nothing more.
+    QuietAlsa();
     makeshift = !opened;
     if (!opened) {
         Sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

@@ -62,7 +62,8 @@ std::unique_ptr<AudioSound> Decode(const std::string& path, OpenedSoundFile& ope
     // Another descriptor of the same open file, to time it should the decoder not know its length.
     const FileDescriptor spare(::dup(opened.file.Get()));
     Sdl().SDL_ClearError();
-    SDL_RWops* file = TakeAsRWops(opened.file);
+    // From its first frame: the decoder would read a tag before it whole into memory.
+    SDL_RWops* file = TakeAsRWops(opened.file, Mp3AudioStart(opened.file.Get()));
     Mix_Music* music = file ? Sdl().Mix_LoadMUSType_RW(file, MUS_MP3, 1) : nullptr;
     if (!music)
         ThrowUndecodable(path, SoundKind::Mp3);

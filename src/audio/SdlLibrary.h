@@ -10,7 +10,9 @@
 // them, so the sound device loads them on a thread of its own. Calls go through the table,
 // with the libraries' own names and types.
 #define LAGUNOV_SDL_FUNCTIONS(X)                                                                   \
+    X(SDL_AllocRW)                                                                                 \
     X(SDL_ClearError)                                                                              \
+    X(SDL_FreeRW)                                                                                  \
     X(SDL_FreeWAV)                                                                                 \
     X(SDL_GetAudioDeviceStatus)                                                                    \
     X(SDL_GetCurrentAudioDriver)                                                                   \
@@ -18,7 +20,6 @@
     X(SDL_InitSubSystem)                                                                           \
     X(SDL_LoadWAV_RW)                                                                              \
     X(SDL_QuitSubSystem)                                                                           \
-    X(SDL_RWFromFP)                                                                                \
     X(SDL_ResetHint)                                                                               \
     X(SDL_SetHint)                                                                                 \
     X(SDL_SetHintWithPriority)

@@ -33,9 +33,10 @@ struct OpenedSoundFile {
 
 struct SDL_RWops;
 
-// Hands the open file over to SDL, read from its start; closed when the SDL_RWops is. Null
-// (and the file still held) when SDL cannot take it.
-SDL_RWops* TakeAsRWops(FileDescriptor& file);
+// Hands the open file over to SDL, read as if it began at `from` (with pread: the descriptor's
+// own offset is left alone); closed when the SDL_RWops is. Null (and the file still held) when
+// SDL cannot take it.
+SDL_RWops* TakeAsRWops(FileDescriptor& file, std::int64_t from = 0);
 
 // Opens the file the decoder will read. The kind comes from the extension after the last "."
 // (any case). The open never waits (a FIFO or a device named like a sound would hang it), and

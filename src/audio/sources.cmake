@@ -9,6 +9,7 @@ list(APPEND LAGUNOV_SOURCES
   src/audio/PlayEffect.cpp
   src/audio/PlayState.cpp
   src/audio/PlayToken.cpp
+  src/audio/QuietAlsa.cpp
   src/audio/SdlAudioBackend.cpp
   src/audio/SdlLibrary.cpp
   src/audio/SdlSounds.cpp

@@ -102,19 +102,18 @@ INSTANTIATE_TEST_SUITE_P(Sound, PlaysForItsLength,
                                            LengthCase{"TimersOnlyMp3", Device::TimersOnly, true, 700}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What the mixer sends to the device, as mean squares over short stretches of time.
+// What the mixer sends to the device, as mean squares over short stretches of time. It listens
+// once the mixer is open: the hook is handed to SDL's audio thread under the mixer's lock, which
+// only an open mixer has, and the device's thread may still be opening it.
 class MixTap {
 public:
-    MixTap() : start(Clock::now())
+    explicit MixTap(SdlAudioBackend& backend)
     {
-        tap = this;
-        Mix_SetPostMix(Listen, nullptr);
+        backend.Driver();
+        start = Clock::now();
+        Mix_SetPostMix(Listen, this);
     }
-    ~MixTap()
-    {
-        Mix_SetPostMix(nullptr, nullptr);
-        tap = nullptr;
-    }
+    ~MixTap() { Mix_SetPostMix(nullptr, nullptr); }
     // Mean square of the samples mixed between the two times after the start.
     double Power(std::chrono::milliseconds from, std::chrono::milliseconds to) const
     {
@@ -188,8 +187,9 @@ private:
         double sumOfSquares;
         long samples;
     };
-    static void SDLCALL Listen(void*, Uint8* stream, int bytes)
+    static void SDLCALL Listen(void* self, Uint8* stream, int bytes)
     {
+        auto* tap = static_cast<MixTap*>(self);
         const auto* samples = reinterpret_cast<const Sint16*>(stream);
         const int count = bytes / 2;
         double sum = 0;
@@ -203,7 +203,6 @@ private:
         tap->peak = std::max(tap->peak, peak);
         tap->blocks.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - tap->start), sum, count});
     }
-    static inline MixTap* tap = nullptr;
     mutable std::mutex mutex;
     std::vector<Block> blocks;
     std::vector<Sint16> samples;
@@ -222,7 +221,7 @@ TEST(RealMixer, MusicAndAnEffectSoundTogetherMixed)
     SdlAudioBackend backend;
     TimedPlayer musicPlayer(backend, dispatcher);
     TimedPlayer effectPlayer(backend, dispatcher);
-    MixTap tap;
+    MixTap tap(backend);
     musicPlayer.OpenAndPlay(music);
     effectPlayer.OpenAndPlay(effect);
 
@@ -275,7 +274,7 @@ TEST(RealMixer, MusicLoopsThroughItsNoticesSampleExactlyOnARealSoundServer)
     SdlAudioBackend backend;
     LoopingMusic loop(backend, dispatcher, 4);
     TMediaPlayer effectPlayer(backend, dispatcher);
-    MixTap tap;
+    MixTap tap(backend);
     loop.Start(music);
     ASSERT_TRUE(dispatcher.RunUntil([&] { return loop.ends >= 1; }, 5s));
     effectPlayer.FileName = effect;
@@ -314,7 +313,7 @@ TEST(RealMixer, MusicSwitchedOffBetweenItsEndAndTheNoticeStaysSilent)
         return false;
     }());
     loop.player.Stop();
-    MixTap tap;
+    MixTap tap(backend);
     dispatcher.RunPending();
     std::this_thread::sleep_for(300ms);
     dispatcher.RunPending();
@@ -342,7 +341,7 @@ TEST(RealMixer, MusicOpenedWhileTheDeviceOpensWaitsForItAndAStopMeanwhileCancels
     TimedPlayer timed(backend, dispatcher);
     timed.OpenAndPlay(music);
     timed.player.Stop();
-    MixTap tap;
+    MixTap tap(backend);
     std::this_thread::sleep_for(500ms);
     dispatcher.RunPending();
     EXPECT_EQ(timed.notices, std::vector<TMPNotifyValues>{nvAborted});
@@ -363,7 +362,7 @@ TEST(RealMixer, MusicAndTwoEffectsAtTheirLoudestStayBelowFullScale)
     TimedPlayer musicPlayer(backend, dispatcher);
     TimedPlayer tickPlayer(backend, dispatcher);
     TimedPlayer answerPlayer(backend, dispatcher);
-    MixTap tap;
+    MixTap tap(backend);
     musicPlayer.OpenAndPlay(music);
     tickPlayer.OpenAndPlay(tick);
     answerPlayer.OpenAndPlay(answer);
@@ -463,6 +462,44 @@ TEST(RealMixer, WithoutAWorkingDriverItSaysSoOnceAndStillPlays)
     timed.OpenAndPlay(sounds.SineWav("tone.wav", 200));
     ASSERT_TRUE(dispatcher.RunUntil([&] { return !timed.notices.empty(); }, 5s));
     EXPECT_EQ(timed.notices, std::vector<TMPNotifyValues>{nvSuccessful});
+}
+
+std::size_t CountLines(const std::string& text, const std::string& start)
+{
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = text.find(start, at)) != std::string::npos; at += start.size())
+        count += at == 0 || text[at - 1] == '\n';
+    return count;
+}
+
+TEST(RealMixer, WithoutASoundCardTheSoundLibrarysComplaintsComeOnceNotAtEveryRetry)
+{
+    // ALSA's own messages, about a device that is not there, whatever the computer has.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "lagunov-no-such-device", 1);
+    TestSounds sounds;
+    const std::string tone = sounds.SineWav("tone.wav", 100);
+    testing::internal::CaptureStderr();
+    std::string said;
+    {
+        SdlAudioBackend backend;
+        ASSERT_EQ(backend.Driver(), "dummy");
+        ManualDispatcher dispatcher;
+        TMediaPlayer player(backend, dispatcher);
+        // Each play a few seconds after the last has the device tried again.
+        for (int retry = 0; retry < 2; ++retry) {
+            std::this_thread::sleep_for(3200ms);
+            player.FileName = tone;
+            player.Open();
+            player.Play();
+        }
+        std::this_thread::sleep_for(500ms);
+    }
+    said = testing::internal::GetCapturedStderr();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("AUDIODEV");
+    EXPECT_LE(CountLines(said, "ALSA lib"), 1u) << said;
+    EXPECT_EQ(CountLines(said, "lagunov: "), 1u) << said;
 }
 
 // The 16-bit interleaved stereo samples of a WAV file parec wrote (its data chunk runs to the end).

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -140,6 +141,41 @@ TEST(Mp3Frames, TimesAnEncodedFileAndSkipsAnId3Tag)
     ASSERT_TRUE(withTag);
     EXPECT_EQ(withTag->durationMs, plain->durationMs);
     EXPECT_EQ(withTag->frames, plain->frames);
+}
+
+std::int64_t PeakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoll(line.substr(6)) * 1024;
+    return 0;
+}
+
+TEST(SoundFile, AnMp3BehindAHugeTagOpensWithoutTheTagBeingRead)
+{
+    TestSounds sounds;
+    const std::string mp3 = sounds.SineMp3("tone.mp3", 1000);
+    if (mp3.empty())
+        GTEST_SKIP() << "lame is not installed";
+    // A 255 MB ID3v2 tag, a hole on disk, then the frames.
+    constexpr std::uint32_t tagBytes = 255u << 20;
+    const std::string path = sounds.Path("tagged.mp3");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "ID3" << '\4' << '\0' << '\0' << char(tagBytes >> 21 & 0x7F) << char(tagBytes >> 14 & 0x7F)
+            << char(tagBytes >> 7 & 0x7F) << char(tagBytes & 0x7F);
+        out.seekp(10 + tagBytes);
+        std::ifstream in(mp3, std::ios::binary);
+        out << in.rdbuf();
+    }
+    SdlAudioBackend mixer;
+    mixer.Driver(); // decoded by the mixer, not left for later
+    const std::int64_t before = PeakResidentBytes();
+    EXPECT_NEAR(double(mixer.Load(path)->LengthMs()), 1000, 80);
+    SilentAudioBackend timers;
+    EXPECT_NEAR(double(timers.Load(path)->LengthMs()), 1000, 80);
+    EXPECT_LT(PeakResidentBytes() - before, 32 << 20);
 }
 
 TEST(Mp3Frames, ASingleStraySyncWordIsNotAnMp3)
