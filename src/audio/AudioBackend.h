@@ -30,7 +30,7 @@ public:
     virtual void HoldAtEnd() {}
 };
 
-// The sound device: opens sound files by their extension (".wav", ".mp3").
+// The sound device: opens sound files by their extension (".wav", ".mp3", ".ogg").
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;

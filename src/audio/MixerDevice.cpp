@@ -263,7 +263,7 @@ void MixerDevice::OpenMixer(bool first)
         phase = Phase::Absent;
         return;
     }
-    Sdl().Mix_Init(MIX_INIT_MP3);
+    Sdl().Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     Sdl().Mix_AllocateChannels(0);
     Sdl().Mix_VolumeMusic(MusicVolume);
     routes.Install();

@@ -93,28 +93,6 @@ bool IsInfoFrame(const unsigned char* frame, const FrameHeader& header, std::siz
     return word == "Xing" || word == "Info";
 }
 
-// Reads the file through a buffer of its own: the frames lie a few hundred bytes apart.
-class BufferedReader {
-public:
-    explicit BufferedReader(int fd) : fd(fd) {}
-    // Up to `bytes` at `offset`; fewer at the end of the file.
-    const unsigned char* At(std::int64_t offset, std::size_t bytes, std::size_t& got)
-    {
-        if (offset < start || offset + std::int64_t(bytes) > start + std::int64_t(filled)) {
-            start = offset;
-            filled = ReadAt(fd, offset, buffer.data(), buffer.size());
-        }
-        got = std::min<std::size_t>(bytes, filled - std::size_t(offset - start));
-        return buffer.data() + (offset - start);
-    }
-
-private:
-    const int fd;
-    std::vector<unsigned char> buffer = std::vector<unsigned char>(64 * 1024);
-    std::int64_t start = 0;
-    std::size_t filled = 0;
-};
-
 } // namespace
 
 std::int64_t Mp3AudioStart(int fd)

@@ -48,13 +48,17 @@ void CheckMp3(const std::string& path, OpenedSoundFile& opened)
 std::unique_ptr<AudioSound> Decode(const std::string& path, OpenedSoundFile& opened, const MixerParts& parts,
                                    std::shared_ptr<PlayState> clock)
 {
-    if (opened.kind == SoundKind::Wave) {
-        ReadWaveHeader(opened.file.Get(), opened.size, path);
+    if (opened.kind != SoundKind::Mp3) {
+        // Decoded whole: SDL's WAV reader, or the mixer's Vorbis decoder.
+        if (opened.kind == SoundKind::Wave)
+            ReadWaveHeader(opened.file.Get(), opened.size, path);
+        else
+            OggLengthMs(path, opened);
         Sdl().SDL_ClearError();
         SDL_RWops* file = TakeAsRWops(opened.file);
         Mix_Chunk* chunk = file ? Sdl().Mix_LoadWAV_RW(file, 1) : nullptr;
         if (!chunk)
-            ThrowUndecodable(path, SoundKind::Wave);
+            ThrowUndecodable(path, opened.kind);
         return MakeChunkSound(chunk, parts, std::move(clock));
     }
 

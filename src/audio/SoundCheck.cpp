@@ -1,10 +1,12 @@
 #include "audio/SoundCheck.h"
 
 #include "audio/Mp3Frames.h"
+#include "audio/OggVorbis.h"
 #include "audio/SdlLibrary.h"
 #include "audio/SoundFile.h"
 #include "audio/WaveHeader.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -32,10 +34,23 @@ std::int64_t WaveLengthMs(OpenedSoundFile& opened, const std::string& path, Wave
 
 } // namespace
 
+std::int64_t OggLengthMs(const std::string& path, OpenedSoundFile& opened)
+{
+    std::string why;
+    const auto scan = ScanOgg(opened.file.Get(), why);
+    if (!scan)
+        ThrowNotASound(path, SoundKind::Ogg, why);
+    // Judged by the most its decoder can give: the granule positions may claim less.
+    CheckLength(path, std::max(scan->durationMs, scan->longestMs));
+    return scan->durationMs;
+}
+
 std::int64_t CheckedLengthMs(const std::string& path, OpenedSoundFile& opened, WaveDecode decode)
 {
     if (opened.kind == SoundKind::Wave)
         return WaveLengthMs(opened, path, decode);
+    if (opened.kind == SoundKind::Ogg)
+        return OggLengthMs(path, opened);
     const auto scan = ScanMp3(opened.file.Get(), true);
     if (!scan)
         ThrowNotASound(path, SoundKind::Mp3, "no MPEG audio frames");

@@ -62,8 +62,10 @@ OpenedSoundFile OpenSoundFile(const std::string& path)
         kind = SoundKind::Wave;
     else if (extension == "mp3")
         kind = SoundKind::Mp3;
+    else if (extension == "ogg")
+        kind = SoundKind::Ogg;
     else
-        ThrowCannotOpen(path, extension.empty() ? "the name has no .wav or .mp3 extension"
+        ThrowCannotOpen(path, extension.empty() ? "the name has no .wav, .mp3 or .ogg extension"
                                                 : "sound files of type ." + extension + " are not played");
 
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
@@ -81,6 +83,16 @@ OpenedSoundFile OpenSoundFile(const std::string& path)
     if (flags >= 0)
         ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK);
     return {kind, std::move(file), std::int64_t(info.st_size)};
+}
+
+const unsigned char* BufferedReader::At(std::int64_t offset, std::size_t bytes, std::size_t& got)
+{
+    if (offset < start || offset + std::int64_t(bytes) > start + std::int64_t(filled)) {
+        start = offset;
+        filled = ReadAt(fd, offset, buffer.data(), buffer.size());
+    }
+    got = std::min<std::size_t>(bytes, filled - std::size_t(offset - start));
+    return buffer.data() + (offset - start);
 }
 
 std::size_t ReadAt(int fd, std::int64_t offset, unsigned char* into, std::size_t bytes)
@@ -178,10 +190,29 @@ void ThrowCannotOpen(const std::string& path, const std::string& why)
 
 void ThrowNotASound(const std::string& path, SoundKind kind, const std::string& detail)
 {
-    std::string why = kind == SoundKind::Wave ? "it is not a WAV sound" : "it is not an MP3 sound";
+    std::string why = kind == SoundKind::Wave  ? "it is not a WAV sound"
+                      : kind == SoundKind::Mp3 ? "it is not an MP3 sound"
+                                               : "it is not an Ogg Vorbis sound";
     if (!detail.empty())
         why += " (" + detail + ")";
     ThrowCannotOpen(path, why);
+}
+
+namespace {
+
+std::string MinutesAndSeconds(std::int64_t ms)
+{
+    const std::int64_t seconds = ms / 1000;
+    return std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
+}
+
+} // namespace
+
+void CheckLength(const std::string& path, std::int64_t ms)
+{
+    if (ms > LongestSoundMs)
+        ThrowCannotOpen(path, "it is too long (" + MinutesAndSeconds(ms) + "; at most " +
+                                  std::to_string(LongestSoundMs / 60000) + " minutes)");
 }
 
 void ThrowUndecodable(const std::string& path, SoundKind kind)

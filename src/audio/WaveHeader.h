@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/SoundFile.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,9 +17,6 @@ struct WaveHeader {
     std::int64_t frames = 0;
     std::int64_t DurationMs() const { return sampleRate > 0 ? frames * 1000 / sampleRate : 0; }
 };
-
-// The longest sound played: ten minutes, 105,840,000 bytes once mixed at 44.1 kHz stereo 16-bit.
-constexpr std::int64_t LongestSoundMs = 10 * 60 * 1000;
 
 // Reads the RIFF/WAVE header of the file of `fd` (`size` bytes; read with pread, so the offset
 // stays). Throws tk::EMCIDeviceError naming `path`: not a WAV sound when the chunks do not hold

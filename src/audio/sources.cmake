@@ -5,6 +5,7 @@ list(APPEND LAGUNOV_SOURCES
   src/audio/MixerDevice.cpp
   src/audio/MixerRoutes.cpp
   src/audio/Mp3Frames.cpp
+  src/audio/OggVorbis.cpp
   src/audio/PendingSound.cpp
   src/audio/PlayEffect.cpp
   src/audio/PlayState.cpp

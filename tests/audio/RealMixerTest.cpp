@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -64,10 +65,12 @@ std::unique_ptr<AudioBackend> MakeBackend(Device device)
     return std::make_unique<SilentAudioBackend>();
 }
 
+enum class Kind { Wav, Mp3, Ogg };
+
 struct LengthCase {
     const char* name;
     Device device;
-    bool mp3;
+    Kind kind;
     int ms;
 };
 
@@ -79,9 +82,11 @@ TEST_P(PlaysForItsLength, AndEndsWithASuccessfulNotice)
 {
     const LengthCase c = GetParam();
     TestSounds sounds;
-    const std::string file = c.mp3 ? sounds.SineMp3("tone.mp3", c.ms) : sounds.SineWav("tone.wav", c.ms);
+    const std::string file = c.kind == Kind::Mp3   ? sounds.SineMp3("tone.mp3", c.ms)
+                             : c.kind == Kind::Ogg ? sounds.SineOgg("tone.ogg", c.ms)
+                                                   : sounds.SineWav("tone.wav", c.ms);
     if (file.empty())
-        GTEST_SKIP() << "lame is not installed";
+        GTEST_SKIP() << "lame or oggenc is not installed";
     ManualDispatcher dispatcher;
     const auto backend = MakeBackend(c.device);
     TimedPlayer timed(*backend, dispatcher);
@@ -96,10 +101,12 @@ TEST_P(PlaysForItsLength, AndEndsWithASuccessfulNotice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, PlaysForItsLength,
-                         ::testing::Values(LengthCase{"MixerWav", Device::Mixer, false, 400},
-                                           LengthCase{"MixerMp3", Device::Mixer, true, 700},
-                                           LengthCase{"TimersOnlyWav", Device::TimersOnly, false, 400},
-                                           LengthCase{"TimersOnlyMp3", Device::TimersOnly, true, 700}),
+                         ::testing::Values(LengthCase{"MixerWav", Device::Mixer, Kind::Wav, 400},
+                                           LengthCase{"MixerMp3", Device::Mixer, Kind::Mp3, 700},
+                                           LengthCase{"MixerOgg", Device::Mixer, Kind::Ogg, 600},
+                                           LengthCase{"TimersOnlyWav", Device::TimersOnly, Kind::Wav, 400},
+                                           LengthCase{"TimersOnlyMp3", Device::TimersOnly, Kind::Mp3, 700},
+                                           LengthCase{"TimersOnlyOgg", Device::TimersOnly, Kind::Ogg, 600}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What the mixer sends to the device, as mean squares over short stretches of time. It listens
@@ -127,6 +134,7 @@ public:
             }
         return count ? sum / double(count) : -1;
     }
+    Clock::time_point Start() const { return start; }
     int Peak() const
     {
         std::lock_guard lock(mutex);
@@ -236,6 +244,31 @@ TEST(RealMixer, MusicAndAnEffectSoundTogetherMixed)
     const double musicAlone = tap.Power(600ms, 1000ms);
     EXPECT_GT(musicAlone, 1e5);
     EXPECT_GT(both, musicAlone * 1.2);
+}
+
+TEST(RealMixer, AVoiceClipSoundsAsLoudAsAnEffectOfTheSameLevel)
+{
+    // A clip in Ogg Vorbis, and the same tone as a WAV effect: one channel volume for both.
+    TestSounds sounds;
+    const std::string clip = sounds.SineOgg("clip.ogg", 600, 440, 0.4);
+    if (clip.empty())
+        GTEST_SKIP() << "oggenc is not installed";
+    const std::string effect = sounds.SineWav("effect.wav", 600, 440, 0.4, 22050, 1);
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    TimedPlayer player(backend, dispatcher);
+    MixTap tap(backend);
+    const auto since = [&] { return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - tap.Start()); };
+    const auto clipAt = since();
+    player.OpenAndPlay(clip);
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return !player.notices.empty(); }, 3s));
+    const auto effectAt = since();
+    player.OpenAndPlay(effect);
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return player.notices.size() >= 2; }, 3s));
+    const double clipPower = tap.Power(clipAt + 150ms, clipAt + 450ms);
+    const double effectPower = tap.Power(effectAt + 150ms, effectAt + 450ms);
+    ASSERT_GT(effectPower, 1e5);
+    EXPECT_NEAR(10 * std::log10(clipPower / effectPower), 0.0, 1.0) << clipPower << " and " << effectPower;
 }
 
 // As the main window does: every successful end plays the piece again from its start.

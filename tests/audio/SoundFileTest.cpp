@@ -5,6 +5,7 @@
 #include "audio/SilentAudioBackend.h"
 #include "audio/SoundFile.h"
 
+#include "audio/OggPages.h"
 #include "audio/TestSounds.h"
 #include "audio/WaveChunks.h"
 #include "toolkit/Exceptions.h"
@@ -27,8 +28,8 @@ struct BrokenFile {
 
 const BrokenFile brokenFiles[] = {
     {"Missing", [](TestSounds& s) { return s.Path("missing.wav"); }, "No such file or directory"},
-    {"UnplayedExtension", [](TestSounds& s) { return s.Bytes("tune.ogg", "OggS"); }, "of type .ogg are not played"},
-    {"NoExtension", [](TestSounds& s) { return s.Bytes("sound.d/tune", "x"); }, "has no .wav or .mp3 extension"},
+    {"UnplayedExtension", [](TestSounds& s) { return s.Bytes("tune.flac", "fLaC"); }, "of type .flac are not played"},
+    {"NoExtension", [](TestSounds& s) { return s.Bytes("sound.d/tune", "x"); }, "has no .wav, .mp3 or .ogg extension"},
     {"Empty", [](TestSounds& s) { return s.Bytes("empty.wav", ""); }, "the file is empty"},
     {"Folder",
      [](TestSounds& s) {
@@ -41,6 +42,38 @@ const BrokenFile brokenFiles[] = {
      "it is not a WAV sound"},
     {"TextAsMp3", [](TestSounds& s) { return s.Bytes("text.mp3", std::string(4000, 'a')); }, "it is not an MP3 sound"},
     {"WavAsMp3", [](TestSounds& s) { return s.SineWav("tone.mp3", 300); }, "it is not an MP3 sound"},
+    {"WavAsOgg", [](TestSounds& s) { return s.SineWav("tone.ogg", 300); }, "it is not an Ogg Vorbis sound (no Ogg pages)"},
+    {"OggWithoutVorbis",
+     [](TestSounds& s) { return s.Bytes("opus.ogg", OggPage(OggBeginsStream, 0, 1, 0, {"OpusHead" + std::string(11, '\1')})); },
+     "it is not an Ogg Vorbis sound (no Vorbis stream)"},
+    {"OggCutShort",
+     [](TestSounds& s) {
+         const std::string page = OggPage(0, 0, 1, 1, {std::string(600, 'x')});
+         return s.Bytes("cut.ogg", OggPage(OggBeginsStream, 0, 1, 0, {VorbisIdentification(22050)}) + page.substr(0, 300));
+     },
+     "it is not an Ogg Vorbis sound (the pages are cut short)"},
+    {"OggOfTwoStreams",
+     [](TestSounds& s) {
+         return s.Bytes("two.ogg", OggPage(OggBeginsStream, 0, 1, 0, {VorbisIdentification(22050)}) +
+                                       OggPage(OggBeginsStream, 0, 2, 0, {VorbisIdentification(22050)}));
+     },
+     "it is not an Ogg Vorbis sound (more than one stream)"},
+    {"OggClaimingAnHour",
+     [](TestSounds& s) {
+         return s.Bytes("hour.ogg", OggPage(OggBeginsStream, 0, 1, 0, {VorbisIdentification(8000)}) +
+                                        OggPage(0, 8000 * 3600, 1, 1, {"ab", "cd"}));
+     },
+     "it is too long (60 min 0 s; at most 10 minutes)"},
+    // Its pages claim a second, but 6000 packets of up to 1024 samples at 8 kHz decode to 12 min 48 s.
+    {"OggPackingMoreThanItClaims",
+     [](TestSounds& s) {
+         std::string file = OggPage(OggBeginsStream, 0, 1, 0, {VorbisIdentification(8000)});
+         for (std::uint32_t page = 1; page <= 24; ++page)
+             file += OggPage(0, 8000, 1, page, std::vector<std::string>(250, "a"));
+         return s.Bytes("packed.ogg", file);
+     },
+     "it is too long (12 min 47 s; at most 10 minutes)"},
+    {"PipeAsOgg", [](TestSounds& s) { return s.Fifo("pipe.ogg"); }, "it is a pipe, not a regular file"},
     // Named like sounds, but opening them for reading would wait for a writer, or never end.
     {"PipeAsWav", [](TestSounds& s) { return s.Fifo("pipe.wav"); }, "it is a pipe, not a regular file"},
     {"PipeAsMp3", [](TestSounds& s) { return s.Fifo("pipe.mp3"); }, "it is a pipe, not a regular file"},
@@ -113,6 +146,24 @@ TEST(SoundFile, OddChunksBeforeTheSamplesArePassedOver)
     EXPECT_EQ(mixer.Load(path)->LengthMs(), 100);
     SilentAudioBackend timers;
     EXPECT_EQ(timers.Load(path)->LengthMs(), 100);
+}
+
+TEST(SoundFile, AnOggWhosePagesPassButWhoseVorbisDoesNotDecodeIsRefusedByTheMixer)
+{
+    TestSounds sounds;
+    const std::string path = sounds.Bytes(
+        "garbled.ogg", OggPage(OggBeginsStream, 0, 1, 0, {VorbisIdentification(22050)}) +
+                           OggPage(0, 0, 1, 1, {"\x03vorbis" + std::string(40, 'x'), "\x05vorbis" + std::string(40, 'y')}) +
+                           OggPage(0, 22050, 1, 2, {std::string(100, 'z')}));
+    SdlAudioBackend mixer;
+    mixer.Driver(); // decoded now, not left for the device's thread
+    try {
+        mixer.Load(path);
+        FAIL() << "opened " << path;
+    } catch (const tk::EMCIDeviceError& error) {
+        EXPECT_EQ(error.Message().rfind("Cannot open sound file \"" + path + "\": it is not an Ogg Vorbis sound (", 0), 0u)
+            << error.Message();
+    }
 }
 
 TEST(SoundFile, TheExtensionIsReadInAnyCase)
