@@ -3,7 +3,7 @@
 # Usage: tools/install-deps.sh [build|test|assets|bench|fuzz]...  (default: build test)
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-mixer-dev
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-mixer-dev libmpg123-dev
        libjpeg62-turbo-dev libpng-dev zlib1g-dev fonts-lato fonts-liberation2 libxcb1-dev
        dpkg-dev)
 test=(googletest libgtest-dev xvfb xdotool x11-utils x11-apps xauth lame vorbis-tools sox

@@ -38,4 +38,8 @@ public:
     virtual std::unique_ptr<AudioSound> Load(const std::string& path) = 0;
     // The program's first frame is up: a device that waits to be opened may open now.
     virtual void FirstFrameShown() {}
+    // While a voice speaks the music is at least 10 dB lower: true lowers it, false brings it
+    // back, each in a ramp of about 150 ms. The effects stay as they are. The setting holds
+    // for every play until changed, with the music on or off.
+    virtual void DuckMusic(bool down) = 0;
 };

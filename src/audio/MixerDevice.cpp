@@ -10,10 +10,6 @@
 
 namespace {
 
-// Effects peak near -3 dBFS and the music near -8 dBFS: at these levels the music and two
-// effects peaking together stay just below full scale (effects at 60 % already clip), and the
-// music sits under the effects.
-constexpr int MusicVolume = MIX_MAX_VOLUME * 70 / 100;
 constexpr auto RetryEvery = std::chrono::seconds(3);
 // A device that has not opened in this long does not answer: plays stop waiting for it.
 constexpr auto LongestWait = std::chrono::seconds(2);
@@ -263,9 +259,13 @@ void MixerDevice::OpenMixer(bool first)
         phase = Phase::Absent;
         return;
     }
-    Sdl().Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    Sdl().Mix_Init(MIX_INIT_OGG);
     Sdl().Mix_AllocateChannels(0);
-    Sdl().Mix_VolumeMusic(MusicVolume);
+    int rate = 0;
+    int channelCount = 0;
+    Uint16 format = 0;
+    Sdl().Mix_QuerySpec(&rate, &format, &channelCount);
+    music.Install(rate, channelCount);
     routes.Install();
     channels->Reserve();
     {
@@ -281,7 +281,7 @@ void MixerDevice::CloseMixer()
         std::lock_guard lock(gate);
         // Halting reports the plays it cuts as ended, as the silence they now are.
         Sdl().Mix_HaltChannel(-1);
-        Sdl().Mix_HaltMusic();
+        music.Remove();
         routes.Remove();
         phase = Phase::Busy;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/MixerRoutes.h"
+#include "audio/MusicStream.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -76,6 +77,7 @@ public:
     void SaySoundIsOff(const std::string& why);
 
     MixerRoutes& Routes() { return routes; }
+    MusicStream& Music() { return music; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -97,6 +99,7 @@ private:
 
     std::shared_ptr<ChannelPool> channels;
     MixerRoutes routes;
+    MusicStream music;
 
     // The gate: the phase, and the mixer while Open; never held across a call that may wait.
     mutable std::mutex gate;

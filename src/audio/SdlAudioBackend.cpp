@@ -2,6 +2,7 @@
 
 #include "audio/EndTimer.h"
 #include "audio/MixerDevice.h"
+#include "audio/Mp3Decoder.h"
 #include "audio/Mp3Frames.h"
 #include "audio/PendingSound.h"
 #include "audio/PlayState.h"
@@ -12,7 +13,6 @@
 #include "toolkit/Exceptions.h"
 
 #include <atomic>
-#include <cmath>
 #include <iostream>
 #include <unistd.h>
 
@@ -63,21 +63,17 @@ std::unique_ptr<AudioSound> Decode(const std::string& path, OpenedSoundFile& ope
     }
 
     CheckMp3(path, opened);
-    // Another descriptor of the same open file, to time it should the decoder not know its length.
-    const FileDescriptor spare(::dup(opened.file.Get()));
-    Sdl().SDL_ClearError();
-    // From its first frame: the decoder would read a tag before it whole into memory.
-    SDL_RWops* file = TakeAsRWops(opened.file, Mp3AudioStart(opened.file.Get()));
-    Mix_Music* music = file ? Sdl().Mix_LoadMUSType_RW(file, MUS_MP3, 1) : nullptr;
-    if (!music)
-        ThrowUndecodable(path, SoundKind::Mp3);
-    const double seconds = Sdl().Mix_MusicDuration(music);
-    std::int64_t lengthMs = std::llround(seconds * 1000);
-    if (!(seconds > 0)) {
-        const auto scan = ScanMp3(spare.Get(), true);
-        lengthMs = scan ? scan->durationMs : 0;
-    }
-    return MakeMusicSound(music, lengthMs, parts, std::move(clock));
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    Sdl().Mix_QuerySpec(&rate, &format, &channels);
+    // From its first frame: a tag before it is never read.
+    const std::int64_t audioStart = Mp3AudioStart(opened.file.Get());
+    std::string why;
+    auto decoder = Mp3Decoder::Open(std::move(opened.file), audioStart, rate, why);
+    if (!decoder)
+        ThrowNotASound(path, SoundKind::Mp3, why);
+    return MakeMusicSound(std::move(decoder), parts, std::move(clock));
 }
 
 } // namespace
@@ -93,6 +89,11 @@ SdlAudioBackend::~SdlAudioBackend()
 {
     parts.device->Quit(ClosingPatience);
     backendAlive = false;
+}
+
+void SdlAudioBackend::DuckMusic(bool down)
+{
+    parts.device->Music().Duck(down);
 }
 
 void SdlAudioBackend::FirstFrameShown()

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-// The sound device through SDL2_mixer (its audio subsystem only): WAV effects each on a channel
-// of their own, the MP3 music streamed, all mixed. The device opens on a thread of its own
+// The sound device through SDL2_mixer (its audio subsystem only): WAV effects and Ogg Vorbis
+// clips each on a channel of their own, the MP3 music decoded as it plays (libmpg123), all mixed. The device opens on a thread of its own
 // (MixerDevice), so the caller never waits for it: a file is checked when it is opened, and
 // decoded then if the mixer is open, or else on the device's thread once it is. Without a
 // usable device it plays silently, first on SDL's dummy driver and, should even that fail, on
@@ -27,6 +27,7 @@ public:
 
     std::unique_ptr<AudioSound> Load(const std::string& path) override;
     void FirstFrameShown() override;
+    void DuckMusic(bool down) override;
 
     // The SDL driver in use ("pulseaudio", "dummy", ...), or "" when only timers are left. For
     // tests and benchmarks: waits until the device's first open has ended.

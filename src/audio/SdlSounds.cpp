@@ -3,6 +3,8 @@
 #include "audio/EndTimer.h"
 #include "audio/MixerDevice.h"
 #include "audio/MixerRoutes.h"
+#include "audio/Mp3Decoder.h"
+#include "audio/MusicStream.h"
 #include "audio/PlayState.h"
 #include "audio/PlayToken.h"
 #include "audio/SdlLibrary.h"
@@ -102,20 +104,19 @@ private:
 
 class MusicSound : public AudioSound {
 public:
-    MusicSound(Mix_Music* music, std::int64_t lengthMs, const MixerParts& parts, std::shared_ptr<PlayState> clock)
-        : music(music), parts(parts), state(std::move(clock))
+    MusicSound(std::unique_ptr<Mp3Decoder> decoder, const MixerParts& parts, std::shared_ptr<PlayState> clock)
+        : decoder(std::move(decoder)), parts(parts), state(std::move(clock))
     {
         if (state)
-            state->SetLengthMs(lengthMs);
+            state->SetLengthMs(this->decoder->LengthMs());
         else
-            state = std::make_shared<PlayState>(lengthMs);
+            state = std::make_shared<PlayState>(this->decoder->LengthMs());
     }
 
     ~MusicSound() override
     {
         Stop();
-        parts.device->Routes().ForgetStream(state);
-        parts.device->Free([music = music] { Sdl().Mix_FreeMusic(music); });
+        parts.device->Music().Forget(state);
     }
 
     std::int64_t LengthMs() const override { return state->LengthMs(); }
@@ -126,64 +127,47 @@ public:
     {
         // A device opened anew halts the stream, and with it any coasting round.
         parts.device->Nudge();
+        MusicStream& stream = parts.device->Music();
         const Lease lease = parts.device->Use();
         if (!lease) {
-            Halt(lease);
+            Halt();
             silentEnd = PlaySilently(state, std::move(token), *parts.timer);
             return true;
         }
-        MixerRoutes& routes = parts.device->Routes();
         // The round that began at the last wrap is this play: nothing restarts.
-        if (routes.ContinueRound(state, token))
+        if (stream.ContinueRound(state, token))
             return true;
         parts.timer->Cancel(std::exchange(silentEnd, 0));
-        // There is one music stream: another MP3 on it is silenced, and so is this one's earlier play.
-        if (const auto previous = routes.TakeStream(state))
-            previous->Halt();
-        routes.Disarm(MixerRoutes::MusicStream);
-        Sdl().Mix_HaltMusic();
-
-        const double from = double(state->PositionMs()) / 1000.0;
-        state->Start(token);
-        routes.ArmStream(state, std::move(token), from);
-        // Looping for ever inside the mixer; each wrap ends a play (MixerRoutes).
-        const int result = from > 0 ? Sdl().Mix_FadeInMusicPos(music, -1, 0, from) : Sdl().Mix_PlayMusic(music, -1);
-        if (result != 0) {
-            Halt(lease);
-            return false;
-        }
+        // One music stream: another piece on it is silenced, and so is this one's earlier play.
+        stream.Play(*decoder, state, std::move(token), state->PositionMs());
         return true;
     }
 
-    void Stop() override { Halt(parts.device->Use()); }
+    void Stop() override { Halt(); }
 
     void HoldAtEnd() override
     {
-        if (!parts.device->Routes().Coasting(state))
+        if (!parts.device->Music().Coasting(state))
             return;
-        Stop();
+        Halt();
         state->HoldAtEnd();
     }
 
     void Rewind() override
     {
-        Stop();
+        Halt();
         state->Rewind();
     }
 
 private:
-    void Halt(const Lease& lease)
+    void Halt()
     {
         state->Halt();
         parts.timer->Cancel(std::exchange(silentEnd, 0));
-        if (parts.device->Routes().LeaveStream(state)) {
-            parts.device->Routes().Disarm(MixerRoutes::MusicStream);
-            if (lease)
-                Sdl().Mix_HaltMusic();
-        }
+        parts.device->Music().Stop(state);
     }
 
-    Mix_Music* const music;
+    std::unique_ptr<Mp3Decoder> decoder;
     const MixerParts parts;
     std::shared_ptr<PlayState> state;
     EndTimer::Id silentEnd = 0;
@@ -228,8 +212,8 @@ std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, const MixerParts& p
     return std::make_unique<ChunkSound>(chunk, parts, std::move(clock));
 }
 
-std::unique_ptr<AudioSound> MakeMusicSound(Mix_Music* music, std::int64_t lengthMs, const MixerParts& parts,
+std::unique_ptr<AudioSound> MakeMusicSound(std::unique_ptr<Mp3Decoder> decoder, const MixerParts& parts,
                                            std::shared_ptr<PlayState> clock)
 {
-    return std::make_unique<MusicSound>(music, lengthMs, parts, std::move(clock));
+    return std::make_unique<MusicSound>(std::move(decoder), parts, std::move(clock));
 }

@@ -10,10 +10,11 @@
 
 class EndTimer;
 class MixerDevice;
+class Mp3Decoder;
 class PlayState;
 
-// The two kinds of sound SDL_mixer plays: a WAV decoded whole into a chunk on a channel of its
-// own, and an MP3 streamed on the mixer's one music stream.
+// The two kinds of sound on the mixer: a WAV or an Ogg Vorbis clip decoded whole into a chunk on
+// a channel of its own, and an MP3 decoded as it plays on the mixer's one music stream.
 
 // Channels reserved for the program, one per open WAV, so no play ever takes another's.
 class ChannelPool {
@@ -39,9 +40,9 @@ struct MixerParts {
     std::shared_ptr<EndTimer> timer;
 };
 
-// Both are made with the mixer's lease, take ownership of the chunk or the music, and keep
+// Both are made with the mixer's lease, take ownership of the chunk or the decoder, and keep
 // their place on `clock` (a new one when none is given). Every play first lets the device
 // come back.
 std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, const MixerParts& parts, std::shared_ptr<PlayState> clock);
-std::unique_ptr<AudioSound> MakeMusicSound(Mix_Music* music, std::int64_t lengthMs, const MixerParts& parts,
+std::unique_ptr<AudioSound> MakeMusicSound(std::unique_ptr<Mp3Decoder> decoder, const MixerParts& parts,
                                            std::shared_ptr<PlayState> clock);

@@ -13,7 +13,11 @@ public:
     explicit SilentAudioBackend(std::shared_ptr<EndTimer> timer = nullptr);
     ~SilentAudioBackend() override;
     std::unique_ptr<AudioSound> Load(const std::string& path) override;
+    // Nothing to lower; whether the music would be lowered is kept, for whoever asks.
+    void DuckMusic(bool down) override { ducked = down; }
+    bool MusicDucked() const { return ducked; }
 
 private:
     std::shared_ptr<EndTimer> timer;
+    bool ducked = false;
 };

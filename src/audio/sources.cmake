@@ -4,7 +4,9 @@ list(APPEND LAGUNOV_SOURCES
   src/audio/MediaPlayer.cpp
   src/audio/MixerDevice.cpp
   src/audio/MixerRoutes.cpp
+  src/audio/Mp3Decoder.cpp
   src/audio/Mp3Frames.cpp
+  src/audio/MusicStream.cpp
   src/audio/OggVorbis.cpp
   src/audio/PendingSound.cpp
   src/audio/PlayEffect.cpp

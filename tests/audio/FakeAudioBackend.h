@@ -62,6 +62,12 @@ public:
         return std::make_unique<Sound>(*this, track);
     }
 
+    void DuckMusic(bool down) override
+    {
+        log.push_back(down ? "duck the music" : "the music back up");
+        musicDucked = down;
+    }
+
     // The most recently opened sound; it stays inspectable after it is closed.
     Track& Last() { return *tracks.back(); }
     std::size_t OpenCount() const
@@ -74,6 +80,7 @@ public:
 
     std::vector<std::string> log;
     bool refusePlays = false;
+    bool musicDucked = false;
 
 private:
     class Sound : public AudioSound {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -166,6 +167,12 @@ public:
         }
         return runs;
     }
+    // Every interleaved stereo sample mixed so far.
+    std::vector<Sint16> Samples() const
+    {
+        std::lock_guard lock(mutex);
+        return samples;
+    }
     // How many frames were mixed in all, and in how many blocks.
     std::pair<long, long> FramesAndBlocks() const
     {
@@ -292,6 +299,99 @@ struct LoopingMusic {
     std::vector<TMPNotifyValues> notices;
     int ends = 0;
 };
+
+// The amplitude of one frequency in the left channel over `frames` frames from `from`; the
+// window holds a whole number of its periods, so the tones of a mix are told apart exactly.
+double Amplitude(const std::vector<Sint16>& samples, long from, long frames, double frequency)
+{
+    const double coefficient = 2 * std::cos(2 * std::numbers::pi * frequency / 44100);
+    double s1 = 0;
+    double s2 = 0;
+    for (long f = from; f < from + frames && 2 * f < long(samples.size()); ++f) {
+        const double s = samples[std::size_t(2 * f)] + coefficient * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    return 2 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coefficient * s1 * s2)) / double(frames);
+}
+
+TEST(RealMixer, UnderAVoiceTheMusicIsTenDecibelsLowerWithRampsOfAbout150MsAndTheEffectsAsTheyWere)
+{
+    // Music at 441 Hz and an effect at 1470 Hz: 300 frames hold 3 and 10 of their periods.
+    constexpr long Window = 300;
+    constexpr double MusicTone = 441;
+    constexpr double EffectTone = 1470;
+    TestSounds sounds;
+    const std::string music = sounds.SineMp3("music.mp3", 4000, MusicTone, 0.4);
+    if (music.empty())
+        GTEST_SKIP() << "lame is not installed";
+    const std::string effect = sounds.SineWav("effect.wav", 400, EffectTone, 0.3);
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    TimedPlayer musicPlayer(backend, dispatcher);
+    TimedPlayer effectPlayer(backend, dispatcher);
+    MixTap tap(backend);
+    musicPlayer.OpenAndPlay(music);
+    const auto at = [&](std::chrono::milliseconds when) {
+        std::this_thread::sleep_until(tap.Start() + when);
+        dispatcher.RunPending();
+    };
+    at(200ms);
+    effectPlayer.OpenAndPlay(effect); // as loud as it is without a voice
+    at(900ms);
+    backend.DuckMusic(true);
+    at(1500ms);
+    effectPlayer.OpenAndPlay(effect); // and under one
+    at(2200ms);
+    backend.DuckMusic(false);
+    at(3200ms);
+
+    const std::vector<Sint16> mixed = tap.Samples();
+    std::vector<double> musicLevel;
+    for (long w = 0; (w + 1) * Window * 2 <= long(mixed.size()); ++w)
+        musicLevel.push_back(Amplitude(mixed, w * Window, Window, MusicTone));
+    const auto window = [&](double seconds) { return std::size_t(seconds * 44100 / Window); };
+    const auto levelIn = [&](double from, double to) {
+        std::vector<double> part(musicLevel.begin() + long(window(from)), musicLevel.begin() + long(window(to)));
+        std::nth_element(part.begin(), part.begin() + long(part.size() / 2), part.end());
+        return part[part.size() / 2];
+    };
+    ASSERT_GT(musicLevel.size(), window(2.9));
+    const double full = levelIn(0.7, 0.85);
+    const double ducked = levelIn(1.3, 2.1);
+    EXPECT_GT(full, 2000);
+    EXPECT_LE(20 * std::log10(ducked / full), -10.0) << full << " and " << ducked;
+    EXPECT_NEAR(levelIn(2.6, 2.9), full, full * 0.02);
+
+    // From the last window at the full level to the first at the ducked one, and back; every
+    // step of the way about as large as the others, as a ramp sample by sample makes it (one
+    // that changed once a mixed block would stand still for three windows, then jump).
+    const auto rampMs = [&](std::size_t from, double start, double end) {
+        std::size_t first = from;
+        while (first < musicLevel.size() && std::abs(musicLevel[first] - start) < std::abs(start) * 0.02)
+            ++first;
+        std::size_t last = first;
+        while (last < musicLevel.size() && std::abs(musicLevel[last] - end) > std::abs(end) * 0.03)
+            ++last;
+        const double meanStep = (end - start) / double(last + 1 - first);
+        for (std::size_t w = first + 1; w < last; ++w)
+            EXPECT_NEAR(musicLevel[w] - musicLevel[w - 1], meanStep, std::abs(meanStep) * 0.5) << "window " << w;
+        return double(last - first) * Window * 1000 / 44100;
+    };
+    const double down = rampMs(window(0.7), full, ducked);
+    const double up = rampMs(window(2.1), ducked, full);
+    RecordProperty("duck_db", std::to_string(20 * std::log10(ducked / full)));
+    RecordProperty("ramp_down_ms", std::to_string(down));
+    RecordProperty("ramp_up_ms", std::to_string(up));
+    EXPECT_NEAR(down, 150, 30);
+    EXPECT_NEAR(up, 150, 30);
+
+    // The effect's two plays, from 50 ms to 350 ms into each.
+    const double effectAlone = Amplitude(mixed, long(window(0.25)) * Window, long(window(0.3)) * Window, EffectTone);
+    const double effectUnder = Amplitude(mixed, long(window(1.55)) * Window, long(window(0.3)) * Window, EffectTone);
+    EXPECT_GT(effectAlone, 1000);
+    EXPECT_NEAR(20 * std::log10(effectUnder / effectAlone), 0.0, 0.5) << effectAlone << " and " << effectUnder;
+}
 
 TEST(RealMixer, MusicLoopsThroughItsNoticesSampleExactlyOnARealSoundServer)
 {

@@ -78,6 +78,13 @@ public:
         return sound;
     }
 
+    // Kept as the real device keeps it: for every play of the music, until changed.
+    void DuckMusic(bool down) override
+    {
+        Record(down ? "duck the music" : "the music back up");
+        musicDucked = down;
+    }
+
     // Ends every play of that file now, as the audio thread would report it.
     void EndPlays(const std::string& file)
     {
@@ -107,4 +114,5 @@ public:
 
     std::vector<std::string> log;
     std::vector<Sound*> open;
+    bool musicDucked = false;
 };
