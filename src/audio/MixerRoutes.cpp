@@ -20,29 +20,26 @@ void MixerRoutes::Arm(int channel, std::shared_ptr<PlayState> state, std::shared
     routes[channel] = Route{std::move(state), std::move(token)};
 }
 
-void MixerRoutes::Disarm(int channel)
+MixerRoutes::Route MixerRoutes::Take(int channel)
 {
-    Route dropped;
     std::lock_guard lock(mutex);
     const auto it = routes.find(channel);
     if (it == routes.end())
-        return;
-    dropped = std::move(it->second);
+        return {};
+    Route route = std::move(it->second);
     routes.erase(it);
+    return route;
+}
+
+void MixerRoutes::Disarm(int channel)
+{
+    Take(channel); // what it held goes outside the lock
 }
 
 void MixerRoutes::Fire(int channel)
 {
-    Route route;
-    {
-        std::lock_guard lock(mutex);
-        const auto it = routes.find(channel);
-        if (it == routes.end())
-            return;
-        route = std::move(it->second);
-        routes.erase(it);
-    }
-    if (route.state->Ended(route.token))
+    const Route route = Take(channel);
+    if (route.state && route.state->Ended(route.token))
         route.token->End();
 }
 

@@ -25,6 +25,7 @@ private:
         std::shared_ptr<PlayState> state;
         std::shared_ptr<PlayToken> token;
     };
+    Route Take(int channel);
     // The channel has stopped: the play on it has ended.
     void Fire(int channel);
     static void ChannelFinished(int channel);

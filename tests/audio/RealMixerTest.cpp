@@ -55,6 +55,14 @@ struct TimedPlayer {
     std::optional<Clock::duration> endedAfter;
 };
 
+// A music player and an effect player on the mixer, as the program has them.
+struct MusicAndEffect {
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    TimedPlayer music{backend, dispatcher};
+    TimedPlayer effect{backend, dispatcher};
+};
+
 std::int64_t Ms(Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); }
 
 enum class Device { Mixer, TimersOnly };
@@ -232,10 +240,8 @@ TEST(RealMixer, MusicAndAnEffectSoundTogetherMixed)
     if (music.empty())
         GTEST_SKIP() << "lame is not installed";
     const std::string effect = sounds.SineWav("effect.wav", 400, 660);
-    ManualDispatcher dispatcher;
-    SdlAudioBackend backend;
-    TimedPlayer musicPlayer(backend, dispatcher);
-    TimedPlayer effectPlayer(backend, dispatcher);
+    MusicAndEffect players;
+    auto& [dispatcher, backend, musicPlayer, effectPlayer] = players;
     MixTap tap(backend);
     musicPlayer.OpenAndPlay(music);
     effectPlayer.OpenAndPlay(effect);
@@ -326,10 +332,8 @@ TEST(RealMixer, UnderAVoiceTheMusicIsTenDecibelsLowerWithRampsOfAbout150MsAndThe
     if (music.empty())
         GTEST_SKIP() << "lame is not installed";
     const std::string effect = sounds.SineWav("effect.wav", 400, EffectTone, 0.3);
-    ManualDispatcher dispatcher;
-    SdlAudioBackend backend;
-    TimedPlayer musicPlayer(backend, dispatcher);
-    TimedPlayer effectPlayer(backend, dispatcher);
+    MusicAndEffect players;
+    auto& [dispatcher, backend, musicPlayer, effectPlayer] = players;
     MixTap tap(backend);
     musicPlayer.OpenAndPlay(music);
     const auto at = [&](std::chrono::milliseconds when) {

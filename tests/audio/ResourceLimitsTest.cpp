@@ -8,6 +8,7 @@
 
 #include "audio/TestSounds.h"
 #include "support/ManualDispatcher.h"
+#include "support/ProcStatus.h"
 #include "support/RecordingErrorReport.h"
 #include "toolkit/Application.h"
 
@@ -30,22 +31,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::int64_t VmSizeBytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmSize:", 0) == 0)
-            return std::stoll(line.substr(7)) * 1024;
-    return 0;
-}
-
 // Room for the small allocations of a few commands, but not for a thread's stack.
 void LeaveNoRoomForAThread()
 {
     rlimit stack{};
     ::getrlimit(RLIMIT_STACK, &stack);
     const std::int64_t stackBytes = stack.rlim_cur == RLIM_INFINITY ? 2 << 20 : std::int64_t(stack.rlim_cur);
-    const rlim_t room = rlim_t(VmSizeBytes() + std::min<std::int64_t>(stackBytes / 2, 2 << 20));
+    const rlim_t room = rlim_t(ProcStatusBytes("VmSize") + std::min<std::int64_t>(stackBytes / 2, 2 << 20));
     const rlimit limit{room, room};
     ::setrlimit(RLIMIT_AS, &limit);
 }

@@ -8,6 +8,7 @@
 #include "audio/OggPages.h"
 #include "audio/TestSounds.h"
 #include "audio/WaveChunks.h"
+#include "support/ProcStatus.h"
 #include "toolkit/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -194,15 +195,6 @@ TEST(Mp3Frames, TimesAnEncodedFileAndSkipsAnId3Tag)
     EXPECT_EQ(withTag->frames, plain->frames);
 }
 
-std::int64_t PeakResidentBytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stoll(line.substr(6)) * 1024;
-    return 0;
-}
-
 TEST(SoundFile, AnMp3BehindAHugeTagOpensWithoutTheTagBeingRead)
 {
     TestSounds sounds;
@@ -222,11 +214,11 @@ TEST(SoundFile, AnMp3BehindAHugeTagOpensWithoutTheTagBeingRead)
     }
     SdlAudioBackend mixer;
     mixer.Driver(); // decoded by the mixer, not left for later
-    const std::int64_t before = PeakResidentBytes();
+    const std::int64_t before = ProcStatusBytes("VmHWM");
     EXPECT_NEAR(double(mixer.Load(path)->LengthMs()), 1000, 80);
     SilentAudioBackend timers;
     EXPECT_NEAR(double(timers.Load(path)->LengthMs()), 1000, 80);
-    EXPECT_LT(PeakResidentBytes() - before, 32 << 20);
+    EXPECT_LT(ProcStatusBytes("VmHWM") - before, 32 << 20);
 }
 
 TEST(Mp3Frames, ASingleStraySyncWordIsNotAnMp3)
