@@ -123,7 +123,9 @@ bool MixerDevice::PlaysWait() const
 bool MixerDevice::OnTimeFor(Clock::time_point played) const
 {
     std::lock_guard lock(wakeMutex);
-    return Clock::now() - std::max(played, askedAt) < LongestWait;
+    // A play from before the device was asked to open was held back on purpose: it waits for it
+    // however long it takes (the music at start-up, on a busy computer).
+    return played < askedAt || Clock::now() - played < LongestWait;
 }
 
 bool MixerDevice::Absent() const

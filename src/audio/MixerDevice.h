@@ -65,7 +65,8 @@ public:
     // Whether a play that cannot start yet waits for the device: only before and during its
     // first open, and for a moment after the device was asked to open.
     bool PlaysWait() const;
-    // Whether a play that waited is still on time to be heard from its start.
+    // Whether a play that waited is still on time to be heard from its start: one given before
+    // the device was asked to open always is.
     bool OnTimeFor(std::chrono::steady_clock::time_point played) const;
     // Neither a sound driver nor the sound library works: only silent plays are left.
     bool Absent() const;

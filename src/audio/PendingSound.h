@@ -12,8 +12,9 @@ class PlayState;
 
 // A sound whose file has been checked but whose samples wait for the mixer, which is being
 // opened (or opened again) on the device's thread. A play given meanwhile waits for them while
-// the device is expected any moment, and is heard from its start if they come in time;
-// otherwise, and whenever no samples will come, a play is silent and ends on time. Once the
+// the device is expected any moment, and is heard from its start if they come in time (always,
+// for a play from before the device was asked to open); otherwise, and whenever no samples
+// will come, a play is silent and ends on time. Once the
 // decoded sound is attached, everything goes on to it; it keeps its place on the same clock.
 class PendingSound : public AudioSound {
 public:

@@ -7,6 +7,7 @@
 
 #include "support/ManualDispatcher.h"
 #include "support/PulseDaemon.h"
+#include "audio/MixTap.h"
 #include "audio/TestSounds.h"
 #include "toolkit/Exceptions.h"
 
@@ -118,121 +119,6 @@ INSTANTIATE_TEST_SUITE_P(Sound, PlaysForItsLength,
                                            LengthCase{"TimersOnlyOgg", Device::TimersOnly, Kind::Ogg, 600}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What the mixer sends to the device, as mean squares over short stretches of time. It listens
-// once the mixer is open: the hook is handed to SDL's audio thread under the mixer's lock, which
-// only an open mixer has, and the device's thread may still be opening it.
-class MixTap {
-public:
-    explicit MixTap(SdlAudioBackend& backend)
-    {
-        backend.Driver();
-        start = Clock::now();
-        Mix_SetPostMix(Listen, this);
-    }
-    ~MixTap() { Mix_SetPostMix(nullptr, nullptr); }
-    // Mean square of the samples mixed between the two times after the start.
-    double Power(std::chrono::milliseconds from, std::chrono::milliseconds to) const
-    {
-        std::lock_guard lock(mutex);
-        double sum = 0;
-        long count = 0;
-        for (const auto& block : blocks)
-            if (block.at >= from && block.at < to) {
-                sum += block.sumOfSquares;
-                count += block.samples;
-            }
-        return count ? sum / double(count) : -1;
-    }
-    Clock::time_point Start() const { return start; }
-    int Peak() const
-    {
-        std::lock_guard lock(mutex);
-        return peak;
-    }
-    // Lengths of the runs of digital silence (every channel exactly zero, two frames or more:
-    // a lone zero is a waveform crossing it) between the first and the last frame that is not.
-    std::vector<long> SilentRuns() const
-    {
-        std::lock_guard lock(mutex);
-        const long frames = long(samples.size() / 2);
-        auto silent = [&](long f) { return samples[std::size_t(2 * f)] == 0 && samples[std::size_t(2 * f + 1)] == 0; };
-        long first = 0;
-        while (first < frames && silent(first))
-            ++first;
-        long last = frames - 1;
-        while (last > first && silent(last))
-            --last;
-        std::vector<long> runs;
-        long run = 0;
-        for (long f = first; f <= last; ++f) {
-            if (silent(f)) {
-                ++run;
-                continue;
-            }
-            if (run >= 2)
-                runs.push_back(run);
-            run = 0;
-        }
-        return runs;
-    }
-    // Every interleaved stereo sample mixed so far.
-    std::vector<Sint16> Samples() const
-    {
-        std::lock_guard lock(mutex);
-        return samples;
-    }
-    // How many frames were mixed in all, and in how many blocks.
-    std::pair<long, long> FramesAndBlocks() const
-    {
-        std::lock_guard lock(mutex);
-        return {long(samples.size() / 2), long(blocks.size())};
-    }
-    // The longest stretch of near silence between the first and the last sound heard, in ms of
-    // mixed output.
-    double LongestQuietMs() const
-    {
-        std::lock_guard lock(mutex);
-        auto loud = [](const Block& b) { return b.samples && b.sumOfSquares / b.samples > 1e4; };
-        const auto first = std::find_if(blocks.begin(), blocks.end(), loud);
-        const auto last = std::find_if(blocks.rbegin(), blocks.rend(), loud).base();
-        long quiet = 0;
-        long longest = 0;
-        for (auto it = first; it < last; ++it) {
-            quiet = loud(*it) ? 0 : quiet + it->samples;
-            longest = std::max(longest, quiet);
-        }
-        return longest / 2.0 / 44.1; // interleaved stereo at 44100 Hz
-    }
-
-private:
-    struct Block {
-        std::chrono::milliseconds at;
-        double sumOfSquares;
-        long samples;
-    };
-    static void SDLCALL Listen(void* self, Uint8* stream, int bytes)
-    {
-        auto* tap = static_cast<MixTap*>(self);
-        const auto* samples = reinterpret_cast<const Sint16*>(stream);
-        const int count = bytes / 2;
-        double sum = 0;
-        int peak = 0;
-        for (int i = 0; i < count; ++i) {
-            sum += double(samples[i]) * samples[i];
-            peak = std::max(peak, std::abs(int(samples[i])));
-        }
-        std::lock_guard lock(tap->mutex);
-        tap->samples.insert(tap->samples.end(), samples, samples + count);
-        tap->peak = std::max(tap->peak, peak);
-        tap->blocks.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - tap->start), sum, count});
-    }
-    mutable std::mutex mutex;
-    std::vector<Block> blocks;
-    std::vector<Sint16> samples;
-    int peak = 0;
-    Clock::time_point start;
-};
-
 TEST(RealMixer, MusicAndAnEffectSoundTogetherMixed)
 {
     TestSounds sounds;
@@ -306,21 +192,6 @@ struct LoopingMusic {
     int ends = 0;
 };
 
-// The amplitude of one frequency in the left channel over `frames` frames from `from`; the
-// window holds a whole number of its periods, so the tones of a mix are told apart exactly.
-double Amplitude(const std::vector<Sint16>& samples, long from, long frames, double frequency)
-{
-    const double coefficient = 2 * std::cos(2 * std::numbers::pi * frequency / 44100);
-    double s1 = 0;
-    double s2 = 0;
-    for (long f = from; f < from + frames && 2 * f < long(samples.size()); ++f) {
-        const double s = samples[std::size_t(2 * f)] + coefficient * s1 - s2;
-        s2 = s1;
-        s1 = s;
-    }
-    return 2 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coefficient * s1 * s2)) / double(frames);
-}
-
 TEST(RealMixer, UnderAVoiceTheMusicIsTenDecibelsLowerWithRampsOfAbout150MsAndTheEffectsAsTheyWere)
 {
     // Music at 441 Hz and an effect at 1470 Hz: 300 frames hold 3 and 10 of their periods.
@@ -328,7 +199,7 @@ TEST(RealMixer, UnderAVoiceTheMusicIsTenDecibelsLowerWithRampsOfAbout150MsAndThe
     constexpr double MusicTone = 441;
     constexpr double EffectTone = 1470;
     TestSounds sounds;
-    const std::string music = sounds.SineMp3("music.mp3", 4000, MusicTone, 0.4);
+    const std::string music = sounds.SineMp3("music.mp3", 6000, MusicTone, 0.4);
     if (music.empty())
         GTEST_SKIP() << "lame is not installed";
     const std::string effect = sounds.SineWav("effect.wav", 400, EffectTone, 0.3);
@@ -336,8 +207,10 @@ TEST(RealMixer, UnderAVoiceTheMusicIsTenDecibelsLowerWithRampsOfAbout150MsAndThe
     auto& [dispatcher, backend, musicPlayer, effectPlayer] = players;
     MixTap tap(backend);
     musicPlayer.OpenAndPlay(music);
+    // Each step when the mix has come that far, however busy the computer is.
     const auto at = [&](std::chrono::milliseconds when) {
-        std::this_thread::sleep_until(tap.Start() + when);
+        while (tap.FramesAndBlocks().first < long(when.count()) * 441 / 10)
+            std::this_thread::sleep_for(1ms);
         dispatcher.RunPending();
     };
     at(200ms);

@@ -2,9 +2,12 @@
 // a PulseAudio stopped with SIGSTOP, before the device opens or while it plays. The players'
 // commands return at once whatever the server does, a damaged file still fails at its Open,
 // plays go on unheard and end on time, and the device is closed or left behind within a second.
+// A server that answers late gets the music held back for the device, from its start, but no
+// effect that had to wait for it longer than a moment.
 #include "audio/MediaPlayer.h"
 #include "audio/SdlAudioBackend.h"
 
+#include "audio/MixTap.h"
 #include "audio/TestSounds.h"
 #include "support/ManualDispatcher.h"
 #include "support/PulseDaemon.h"
@@ -180,6 +183,45 @@ TEST(UnansweringServer, APulseAudioStoppedWhilePlayingKeepsNoCommandWaiting)
     }
     EXPECT_LT(Took([&] { backend.reset(); }), 1s);
     ASSERT_EQ(server.Kill(), "ok");
+}
+
+TEST(UnansweringServer, ServerAnsweringLateIsHeardPlayingTheHeldBackMusicFromItsStartAndNoLateEffect)
+{
+    PulseDaemon server;
+    if (!server.Usable())
+        GTEST_SKIP() << "pulseaudio is not installed";
+    TestSounds sounds;
+    const std::string piece = sounds.SineMp3("piece.mp3", 4000, 441);
+    if (piece.empty())
+        GTEST_SKIP() << "lame is not installed";
+    const std::string tone = sounds.SineWav("tone.wav", 6000, 1470);
+    ASSERT_EQ(server.Pause(), "ok");
+    SdlAudioBackend backend(std::chrono::seconds(30));
+    Players players(backend);
+    // The music at start-up, before the first frame: held back with the device on purpose.
+    players.music.FileName = piece;
+    players.music.Open();
+    players.music.Notify = true;
+    players.music.Play();
+    backend.FirstFrameShown();
+    std::this_thread::sleep_for(300ms);
+    players.effect.FileName = tone;
+    players.effect.Open();
+    players.effect.Play(); // once the device is asked for: it waits two seconds at most
+    std::this_thread::sleep_for(2500ms);
+    ASSERT_EQ(server.Resume(), "ok");
+
+    ASSERT_EQ(backend.Driver(), "pulseaudio");
+    const MixTap tap(backend);
+    // The server takes a moment to ask for samples again.
+    const auto until = Clock::now() + 5s;
+    while (tap.FramesAndBlocks().first < 44100 / 2 && Clock::now() < until)
+        std::this_thread::sleep_for(20ms);
+    const std::vector<Sint16> mixed = tap.Samples();
+    ASSERT_GE(mixed.size(), 2u * 44100 / 2);
+    EXPECT_GT(Amplitude(mixed, 0, 44100 / 2, 441), 4000);
+    EXPECT_LT(Amplitude(mixed, 0, 44100 / 2, 1470), 50);
+    players.dispatcher.RunPending();
 }
 
 } // namespace
