@@ -10,10 +10,10 @@ if [ "${1:-}" = --list ]; then
   shift
 fi
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-mixer-dev
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-mixer-dev libmpg123-dev
        libjpeg62-turbo-dev libpng-dev zlib1g-dev fonts-lato fonts-liberation2 libxcb1-dev
        dpkg-dev)
-test=(googletest libgtest-dev xvfb xdotool x11-utils x11-apps xauth lame sox
+test=(googletest libgtest-dev xvfb xdotool x11-utils x11-apps xauth lame vorbis-tools sox
       desktop-file-utils appstream strace xclip imagemagick python3 libx11-6 binutils
       locales libc-l10n pulseaudio pulseaudio-utils lintian python3-fonttools libebur128-dev)
 assets=(librsvg2-bin libjpeg-turbo-progs sox libsox-fmt-mp3 lame imagemagick python3 python3-fonttools

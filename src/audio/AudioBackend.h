@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
+
+class PlayToken;
 
 // One open sound on the sound device. Every method is called from the user-interface thread;
 // only the end report comes from elsewhere.
@@ -15,13 +16,13 @@ public:
     virtual std::int64_t PositionMs() const = 0;
     virtual bool Playing() const = 0;
 
-    // Starts playing from the position. `ended` runs at most once, on any thread (the audio
-    // thread, or this one inside a later call), when this play reaches the end; the caller must
-    // still tell a late report from the current play. False when the device refuses to play.
-    virtual bool Play(std::function<void()> ended) = 0;
-    // Halts and keeps the position.
+    // Starts playing from the position, as the play of `token`. When this play reaches the end,
+    // the end is reported through the token, on any thread (the audio thread, or this one inside
+    // a later call). False when the device refuses to play.
+    virtual bool Play(std::shared_ptr<PlayToken> token) = 0;
+    // Halts and keeps the position; the play is cut short.
     virtual void Stop() = 0;
-    // Halts and goes back to the start.
+    // Halts and goes back to the start; the play is cut short.
     virtual void Rewind() = 0;
     // A sound may go on from its start the moment a play ends, so that a loop has no seam (the
     // music does); a Play then continues it. Called once the end has been handled and nothing
@@ -29,7 +30,7 @@ public:
     virtual void HoldAtEnd() {}
 };
 
-// The sound device: opens sound files by their extension (".wav", ".mp3").
+// The sound device: opens sound files by their extension (".wav", ".mp3", ".ogg").
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
@@ -37,7 +38,8 @@ public:
     virtual std::unique_ptr<AudioSound> Load(const std::string& path) = 0;
     // The program's first frame is up: a device that waits to be opened may open now.
     virtual void FirstFrameShown() {}
-    // Lowers the music by at least 10 dB, or brings it back, each over about 150 ms; the
-    // effects stay as they are. For the voice that reads aloud.
-    virtual void DuckMusic(bool down) { (void)down; }
+    // While a voice speaks the music is at least 10 dB lower: true lowers it, false brings it
+    // back, each in a ramp of about 150 ms. The effects stay as they are. The setting holds
+    // for every play until changed, with the music on or off.
+    virtual void DuckMusic(bool down) = 0;
 };

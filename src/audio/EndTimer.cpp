@@ -1,6 +1,8 @@
 #include "audio/EndTimer.h"
 
-EndTimer::EndTimer() : worker([this] { Run(); }) {}
+#include <system_error>
+
+EndTimer::EndTimer(std::function<void(const std::string&)> noThread) : noThread(std::move(noThread)) {}
 
 EndTimer::~EndTimer()
 {
@@ -9,19 +11,35 @@ EndTimer::~EndTimer()
         quitting = true;
     }
     changed.notify_all();
-    worker.join();
+    if (worker.joinable())
+        worker.join();
 }
 
 EndTimer::Id EndTimer::After(std::chrono::milliseconds delay, std::function<void()> work)
 {
-    Id id;
+    std::string why;
     {
         std::lock_guard lock(mutex);
-        id = nextId++;
-        due.emplace(Clock::now() + delay, std::make_pair(id, std::move(work)));
+        if (failed)
+            return 0;
+        if (!worker.joinable()) {
+            try {
+                worker = std::thread([this] { Run(); });
+            } catch (const std::system_error& error) {
+                failed = true;
+                why = error.what();
+            }
+        }
+        if (!failed) {
+            const Id id = nextId++;
+            due.emplace(Clock::now() + delay, std::make_pair(id, std::move(work)));
+            changed.notify_all();
+            return id;
+        }
     }
-    changed.notify_all();
-    return id;
+    if (noThread)
+        noThread("no thread can be made for the sound's timer (" + why + ")");
+    return 0;
 }
 
 void EndTimer::Cancel(Id id)

@@ -1,18 +1,25 @@
 #include "audio/MediaPlayer.h"
 
 #include "audio/AudioBackend.h"
+#include "audio/PlayToken.h"
 #include "toolkit/Application.h"
 #include "toolkit/Dispatcher.h"
 #include "toolkit/Exceptions.h"
 
 #include <algorithm>
+#include <utility>
 
 TMediaPlayer::TMediaPlayer(AudioBackend& backend, tk::Dispatcher& dispatcher)
-    : backend(backend), dispatcher(dispatcher), self(std::make_shared<TMediaPlayer*>(this))
+    : backend(backend), dispatcher(dispatcher), present(std::make_shared<PlayToken>())
 {
 }
 
-TMediaPlayer::~TMediaPlayer() = default;
+TMediaPlayer::~TMediaPlayer()
+{
+    present->Cut();
+    if (play)
+        play->Cut();
+}
 
 bool TMediaPlayer::UseNotify(bool byDefault)
 {
@@ -41,7 +48,7 @@ void TMediaPlayer::Play()
     RequireOpenSound();
     const bool wanted = UseNotify(true);
     Settle();
-    if (playing) {
+    if (play) {
         // Already sounding: the play goes on; only the notice changes hands.
         if (wanted) {
             if (playNoticePending)
@@ -52,22 +59,21 @@ void TMediaPlayer::Play()
     }
     if (sound->PositionMs() >= sound->LengthMs())
         sound->Rewind();
-    const std::uint64_t generation = ++playGeneration;
-    std::weak_ptr<TMediaPlayer*> weak = self;
-    tk::Dispatcher* queue = &dispatcher;
-    const bool started = sound->Play([weak, queue, generation] {
-        queue->Post([weak, generation] {
-            if (const auto player = weak.lock())
-                (*player)->PlayReachedEnd(generation);
+    // The end is reported on the audio thread and handled as an event of its own.
+    auto token = std::make_shared<PlayToken>(
+        [queue = &dispatcher, present = present, player = this](const std::shared_ptr<PlayToken>& ended) {
+            queue->Post([present, player, ended] {
+                if (present->Running())
+                    player->PlayReachedEnd(ended);
+            });
         });
-    });
-    if (!started) {
-        ++playGeneration;
+    if (!sound->Play(token)) {
+        token->Cut();
         if (wanted)
             PostNotice(nvFailure);
         return;
     }
-    playing = true;
+    play = std::move(token);
     playNoticePending = wanted;
 }
 
@@ -78,7 +84,7 @@ void TMediaPlayer::Stop()
     // No catching up here: until its report is handled the play is on as far as this thread
     // knows, so an end that came just before is cut short too, and the notice that would
     // have restarted the music is an abort.
-    if (playing) {
+    if (play) {
         sound->Stop();
         CutShortPlay();
     }
@@ -91,13 +97,13 @@ void TMediaPlayer::Rewind()
     RequireOpenSound();
     Settle();
     sound->Rewind();
-    if (playing)
+    if (play)
         CutShortPlay();
 }
 
 std::int64_t TMediaPlayer::RemainingMs() const
 {
-    if (!playing || !sound->Playing())
+    if (!play || !sound->Playing())
         return 0;
     return std::max<std::int64_t>(0, sound->LengthMs() - sound->PositionMs());
 }
@@ -107,21 +113,20 @@ void TMediaPlayer::Close()
     if (!sound)
         return;
     Settle();
-    if (playing)
+    if (play)
         CutShortPlay();
     sound.reset();
 }
 
 void TMediaPlayer::Settle()
 {
-    if (playing && !sound->Playing() && sound->PositionMs() >= sound->LengthMs())
+    if (play && !sound->Playing() && sound->PositionMs() >= sound->LengthMs())
         FinishPlay(false);
 }
 
 void TMediaPlayer::FinishPlay(bool deliverNow)
 {
-    playing = false;
-    ++playGeneration;
+    std::exchange(play, nullptr)->Cut();
     if (playNoticePending) {
         playNoticePending = false;
         if (deliverNow)
@@ -133,31 +138,29 @@ void TMediaPlayer::FinishPlay(bool deliverNow)
 
 void TMediaPlayer::CutShortPlay()
 {
-    playing = false;
-    ++playGeneration;
+    std::exchange(play, nullptr)->Cut();
     if (playNoticePending) {
         playNoticePending = false;
         PostNotice(nvAborted);
     }
 }
 
-void TMediaPlayer::PlayReachedEnd(std::uint64_t generation)
+void TMediaPlayer::PlayReachedEnd(const std::shared_ptr<PlayToken>& ended)
 {
-    if (!playing || generation != playGeneration)
+    if (!play || ended != play)
         return;
     // The report is an event of its own already: its notice is handled in it, so no command can
     // come between the end and the handler that answers it (a stop there would be undone).
     FinishPlay(true);
-    if (!playing && sound)
+    if (!play && sound)
         sound->HoldAtEnd();
 }
 
 void TMediaPlayer::PostNotice(TMPNotifyValues value)
 {
-    std::weak_ptr<TMediaPlayer*> weak = self;
-    dispatcher.Post([weak, value] {
-        if (const auto player = weak.lock())
-            (*player)->Deliver(value);
+    dispatcher.Post([present = present, player = this, value] {
+        if (present->Running())
+            player->Deliver(value);
     });
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +7,7 @@
 
 class AudioBackend;
 class AudioSound;
+class PlayToken;
 namespace tk {
 class Dispatcher;
 }
@@ -50,17 +50,17 @@ private:
     // A successful notice, if one is pending: handled at once, or posted as an event of its own.
     void FinishPlay(bool deliverNow);
     void CutShortPlay();
-    void PlayReachedEnd(std::uint64_t generation);
+    void PlayReachedEnd(const std::shared_ptr<PlayToken>& ended);
     void PostNotice(TMPNotifyValues value);
     void Deliver(TMPNotifyValues value);
 
     AudioBackend& backend;
     tk::Dispatcher& dispatcher;
     std::unique_ptr<AudioSound> sound;
-    bool playing = false;
+    // The token of the play in progress, the same the sound has: an end report that carries
+    // another is late, and ignored.
+    std::shared_ptr<PlayToken> play;
     bool playNoticePending = false;
-    // Counts plays; an end report carries the count of its play, so a late one is recognised.
-    std::uint64_t playGeneration = 0;
-    // Posted work holds this weakly, so it does nothing once the player is gone.
-    std::shared_ptr<TMediaPlayer*> self;
+    // The player's own token, cut when it goes: posted work carries it and does nothing then.
+    std::shared_ptr<PlayToken> present;
 };

@@ -2,6 +2,7 @@
 
 #include "audio/SoundFile.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -94,11 +95,16 @@ bool IsInfoFrame(const unsigned char* frame, const FrameHeader& header, std::siz
 
 } // namespace
 
-std::optional<Mp3Scan> ScanMp3(int fd, bool wholeFile)
+std::int64_t Mp3AudioStart(int fd)
 {
     std::vector<unsigned char> head(10);
     head.resize(ReadAt(fd, 0, head.data(), head.size()));
-    const std::size_t audioStart = Id3v2Size(head);
+    return std::int64_t(Id3v2Size(head));
+}
+
+std::optional<Mp3Scan> ScanMp3(int fd, bool wholeFile)
+{
+    const std::size_t audioStart = std::size_t(Mp3AudioStart(fd));
 
     std::vector<unsigned char> window(JunkAllowed + 4 * 4096);
     window.resize(ReadAt(fd, std::int64_t(audioStart), window.data(), window.size()));
@@ -114,15 +120,16 @@ std::optional<Mp3Scan> ScanMp3(int fd, bool wholeFile)
     std::int64_t samples = 0;
     int rate = 0;
     std::size_t at = audioStart + first;
-    std::vector<unsigned char> frameStart(48);
+    BufferedReader reader(fd);
     for (;;) {
-        const std::size_t got = ReadAt(fd, std::int64_t(at), frameStart.data(), frameStart.size());
+        std::size_t got = 0;
+        const unsigned char* frameStart = reader.At(std::int64_t(at), 48, got);
         if (got < 4)
             break;
-        const auto frame = ParseHeader(frameStart.data());
+        const auto frame = ParseHeader(frameStart);
         if (!frame)
             break; // a trailing tag, or the end of the audio
-        if (!(scan.frames == 0 && IsInfoFrame(frameStart.data(), *frame, got))) {
+        if (!(scan.frames == 0 && IsInfoFrame(frameStart, *frame, got))) {
             samples += frame->samples;
             rate = frame->sampleRate;
         }

@@ -14,3 +14,7 @@ struct Mp3Scan {
 // one another. With wholeFile every frame is walked and counted into durationMs; otherwise only
 // the first few are checked. Reads the open file `fd` with pread, so its offset stays.
 std::optional<Mp3Scan> ScanMp3(int fd, bool wholeFile);
+
+// Where the audio begins: after the ID3v2 tag at the start, if there is one. A decoder handed
+// the file from here never reads the tag, however large it claims to be.
+std::int64_t Mp3AudioStart(int fd);

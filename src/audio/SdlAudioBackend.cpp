@@ -1,17 +1,18 @@
 #include "audio/SdlAudioBackend.h"
 
+#include "audio/EndTimer.h"
 #include "audio/MixerDevice.h"
+#include "audio/Mp3Decoder.h"
 #include "audio/Mp3Frames.h"
 #include "audio/PendingSound.h"
+#include "audio/PlayState.h"
 #include "audio/SdlLibrary.h"
-#include "audio/SdlSounds.h"
-#include "audio/SilentAudioBackend.h"
+#include "audio/SoundCheck.h"
 #include "audio/SoundFile.h"
 #include "audio/WaveHeader.h"
 #include "toolkit/Exceptions.h"
 
 #include <atomic>
-#include <cmath>
 #include <iostream>
 #include <unistd.h>
 
@@ -19,159 +20,116 @@ namespace {
 
 // Effects peak near -3 dBFS, with the music (MixerDevice) under them.
 constexpr int EffectVolume = MIX_MAX_VOLUME * 50 / 100;
+// A device closes in a few tens of milliseconds; one that takes longer is not waited for.
+constexpr auto ClosingPatience = std::chrono::milliseconds(300);
 
 std::atomic<bool> backendAlive{false};
 
-} // namespace
-
-SdlAudioBackend::SdlAudioBackend(std::chrono::milliseconds holdOff)
-    : channels(std::make_shared<ChannelPool>(EffectVolume)), device(std::make_shared<MixerDevice>())
+MixerParts MakeParts()
 {
-    if (backendAlive.exchange(true))
-        throw tk::EMCIDeviceError("The sound device is already in use by this program");
-    device->SetChannels(channels);
-    opener = std::thread([this, holdOff] { OpenDevice(holdOff); });
+    auto channels = std::make_shared<ChannelPool>(EffectVolume);
+    auto device = std::make_shared<MixerDevice>(channels);
+    auto timer = std::make_shared<EndTimer>(
+        [weak = std::weak_ptr<MixerDevice>(device)](const std::string& why) {
+            if (const auto device = weak.lock())
+                device->SaySoundIsOff(why);
+        });
+    return {std::move(device), std::move(channels), std::move(timer)};
 }
 
-SdlAudioBackend::~SdlAudioBackend()
-{
-    OpenNow();
-    opener.join();
-    if (!silent)
-        device->Close();
-    backendAlive = false;
-}
-
-void SdlAudioBackend::OpenNow()
-{
-    {
-        std::lock_guard lock(mutex);
-        go = true;
-    }
-    changed.notify_all();
-}
-
-void SdlAudioBackend::FirstFrameShown()
-{
-    OpenNow();
-}
-
-void SdlAudioBackend::OpenDevice(std::chrono::milliseconds holdOff)
-{
-    {
-        // Loading libraries while the first frame is being made would hold up the user-interface
-        // thread's own loading (of Qt's plugins) on the loader's lock.
-        std::unique_lock lock(mutex);
-        changed.wait_for(lock, holdOff, [this] { return go; });
-    }
-    std::string why;
-    if (LoadSdlLibrary(why)) {
-        // Ctrl+C must keep ending the program the ordinary way.
-        Sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (!device->Open(why))
-            silent = std::make_unique<SilentAudioBackend>();
-    } else {
-        silent = std::make_unique<SilentAudioBackend>();
-    }
-    if (!why.empty())
-        std::cerr << "lagunov: sound is off: " << why << "; playing silently\n";
-
-    // The sounds opened meanwhile get their decoders; nothing else uses the device until then.
-    std::vector<Pending> waiting;
-    {
-        std::lock_guard lock(mutex);
-        waiting.swap(pending);
-    }
-    for (Pending& sound : waiting) {
-        std::unique_ptr<AudioSound> decoded;
-        try {
-            decoded = silent ? silent->Load(sound.path) : Decode(sound.path, sound.file);
-        } catch (const std::exception& error) {
-            std::cerr << "lagunov: " << error.what() << "\n";
-        }
-        PendingSound::Attach(sound.state, std::move(decoded));
-    }
-    {
-        std::lock_guard lock(mutex);
-        ready = true;
-    }
-    changed.notify_all();
-}
-
-void SdlAudioBackend::WaitUntilReady()
-{
-    OpenNow();
-    std::unique_lock lock(mutex);
-    changed.wait(lock, [this] { return ready; });
-}
-
-std::string SdlAudioBackend::Driver()
-{
-    WaitUntilReady();
-    return silent ? std::string() : device->Driver();
-}
-
-std::unique_ptr<AudioSound> SdlAudioBackend::Load(const std::string& path)
-{
-    bool isReady;
-    {
-        std::lock_guard lock(mutex);
-        isReady = ready;
-    }
-    if (!isReady) {
-        // The music at start-up: its file is checked now, so an error comes at this Open; its
-        // decoder waits for the device. An effect this early waits for the device itself.
-        OpenedSoundFile opened = OpenSoundFile(path);
-        if (opened.kind == SoundKind::Mp3) {
-            CheckMp3(path, opened);
-            auto sound = std::make_unique<PendingSound>();
-            std::lock_guard lock(mutex);
-            if (!ready) {
-                pending.push_back({path, std::move(opened), sound->Handle()});
-                return sound;
-            }
-        }
-        WaitUntilReady();
-    }
-    if (silent)
-        return silent->Load(path);
-    OpenedSoundFile opened = OpenSoundFile(path);
-    if (opened.kind == SoundKind::Mp3)
-        CheckMp3(path, opened);
-    return Decode(path, opened);
-}
-
-void SdlAudioBackend::CheckMp3(const std::string& path, OpenedSoundFile& opened)
+void CheckMp3(const std::string& path, OpenedSoundFile& opened)
 {
     // mpg123 resynchronises past almost anything, so the frames are checked first.
     if (!ScanMp3(opened.file.Get(), false))
         ThrowNotASound(path, SoundKind::Mp3, "no MPEG audio frames");
 }
 
-std::unique_ptr<AudioSound> SdlAudioBackend::Decode(const std::string& path, OpenedSoundFile& opened)
+// With the mixer's lease.
+std::unique_ptr<AudioSound> Decode(const std::string& path, OpenedSoundFile& opened, const MixerParts& parts,
+                                   std::shared_ptr<PlayState> clock)
 {
-    if (opened.kind == SoundKind::Wave) {
-        ReadWaveHeader(opened.file.Get(), opened.size, path);
+    if (opened.kind != SoundKind::Mp3) {
+        // Decoded whole: SDL's WAV reader, or the mixer's Vorbis decoder.
+        if (opened.kind == SoundKind::Wave)
+            ReadWaveHeader(opened.file.Get(), opened.size, path);
+        else
+            OggLengthMs(path, opened);
         Sdl().SDL_ClearError();
         SDL_RWops* file = TakeAsRWops(opened.file);
         Mix_Chunk* chunk = file ? Sdl().Mix_LoadWAV_RW(file, 1) : nullptr;
         if (!chunk)
-            ThrowUndecodable(path, SoundKind::Wave);
-        return MakeChunkSound(chunk, channels, device);
+            ThrowUndecodable(path, opened.kind);
+        return MakeChunkSound(chunk, parts, std::move(clock));
     }
 
-    // Another descriptor of the same open file, to time it should the decoder not know its length.
-    const FileDescriptor spare(::dup(opened.file.Get()));
-    Sdl().SDL_ClearError();
-    SDL_RWops* file = TakeAsRWops(opened.file);
-    Mix_Music* music = file ? Sdl().Mix_LoadMUSType_RW(file, MUS_MP3, 1) : nullptr;
-    if (!music)
-        ThrowUndecodable(path, SoundKind::Mp3);
-    const double seconds = Sdl().Mix_MusicDuration(music);
-    std::int64_t lengthMs = std::llround(seconds * 1000);
-    if (!(seconds > 0)) {
-        const auto scan = ScanMp3(spare.Get(), true);
-        lengthMs = scan ? scan->durationMs : 0;
-    }
-    return MakeMusicSound(music, lengthMs, device);
+    CheckMp3(path, opened);
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    Sdl().Mix_QuerySpec(&rate, &format, &channels);
+    // From its first frame: a tag before it is never read.
+    const std::int64_t audioStart = Mp3AudioStart(opened.file.Get());
+    std::string why;
+    auto decoder = Mp3Decoder::Open(std::move(opened.file), audioStart, rate, why);
+    if (!decoder)
+        ThrowNotASound(path, SoundKind::Mp3, why);
+    return MakeMusicSound(std::move(decoder), parts, std::move(clock));
+}
+
+} // namespace
+
+SdlAudioBackend::SdlAudioBackend(std::chrono::milliseconds holdOff) : parts(MakeParts()), silent(parts.timer)
+{
+    if (backendAlive.exchange(true))
+        throw tk::EMCIDeviceError("The sound device is already in use by this program");
+    parts.device->Start(holdOff);
+}
+
+SdlAudioBackend::~SdlAudioBackend()
+{
+    parts.device->Quit(ClosingPatience);
+    backendAlive = false;
+}
+
+void SdlAudioBackend::DuckMusic(bool down)
+{
+    parts.device->Music().Duck(down);
+}
+
+void SdlAudioBackend::FirstFrameShown()
+{
+    parts.device->Go();
+}
+
+std::string SdlAudioBackend::Driver()
+{
+    return parts.device->WaitForDriver();
+}
+
+std::unique_ptr<AudioSound> SdlAudioBackend::Load(const std::string& path)
+{
+    if (parts.device->Absent())
+        return silent.Load(path);
+    OpenedSoundFile opened = OpenSoundFile(path);
+    if (const MixerDevice::Lease lease = parts.device->Use())
+        return Decode(path, opened, parts, nullptr);
+
+    // The device is opening: the file is checked now, so an error comes at this Open, and
+    // decoded on the device's thread once the mixer is there.
+    auto clock = std::make_shared<PlayState>(CheckedLengthMs(path, opened, WaveDecode::IfLoaded));
+    auto sound = std::make_unique<PendingSound>(clock, parts.device, parts.timer);
+    auto file = std::make_shared<OpenedSoundFile>(std::move(opened));
+    parts.device->WhenOpen([path, file, clock, parts = parts, pending = sound->Handle()](MixerDevice::Lease lease) {
+        std::unique_ptr<AudioSound> decoded;
+        if (lease && !pending.expired()) {
+            try {
+                decoded = Decode(path, *file, parts, clock);
+            } catch (const std::exception& error) {
+                std::cerr << "lagunov: " << error.what() << "\n";
+            }
+        }
+        lease.Release();
+        PendingSound::Attach(pending, std::move(decoded));
+    });
+    return sound;
 }

@@ -2,13 +2,14 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
 
 SdlLibrary library;
 std::once_flag loadOnce;
-bool loaded = false;
+std::atomic<bool> loaded{false};
 std::string loadError;
 
 void* Open(const char* soname)
@@ -33,15 +34,19 @@ void Load()
     // Kept open for the rest of the run: the audio thread runs code from them to the end.
     void* sdl = Open("libSDL2-2.0.so.0");
     void* mixer = sdl ? Open("libSDL2_mixer-2.0.so.0") : nullptr;
-    if (!mixer)
+    void* mpg123 = mixer ? Open("libmpg123.so.0") : nullptr;
+    if (!mpg123)
         return;
     bool all = true;
 #define LAGUNOV_FIND_SDL(name) all = all && Find(sdl, #name, library.name);
 #define LAGUNOV_FIND_MIXER(name) all = all && Find(mixer, #name, library.name);
+#define LAGUNOV_FIND_MPG123(name) all = all && Find(mpg123, #name, library.name);
     LAGUNOV_SDL_FUNCTIONS(LAGUNOV_FIND_SDL)
     LAGUNOV_MIXER_FUNCTIONS(LAGUNOV_FIND_MIXER)
+    LAGUNOV_MPG123_FUNCTIONS(LAGUNOV_FIND_MPG123)
 #undef LAGUNOV_FIND_SDL
 #undef LAGUNOV_FIND_MIXER
+#undef LAGUNOV_FIND_MPG123
     loaded = all;
 }
 
@@ -52,6 +57,11 @@ bool LoadSdlLibrary(std::string& why)
     std::call_once(loadOnce, Load);
     if (!loaded)
         why = "the sound library cannot be loaded (" + loadError + ")";
+    return loaded;
+}
+
+bool SdlLibraryLoaded()
+{
     return loaded;
 }
 

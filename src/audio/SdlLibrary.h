@@ -2,15 +2,20 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+// The names without a large-file suffix: off_t is 64 bits wide on the program's platforms.
+#define MPG123_NO_LARGENAME
+#include <mpg123.h>
 
 #include <string>
 
-// SDL2 and SDL2_mixer, loaded at run time rather than linked: the two and the codecs they pull
-// in take a good part of a start-up to load, and nothing on the way to the first frame needs
-// them, so the sound device loads them on a thread of its own. Calls go through the table,
-// with the libraries' own names and types.
+// SDL2 and SDL2_mixer, and libmpg123 that decodes the music, loaded at run time rather than
+// linked: they and the codecs they pull in take a good part of a start-up to load, and nothing
+// on the way to the first frame needs them, so the sound device loads them on a thread of its
+// own. Calls go through the table, with the libraries' own names and types.
 #define LAGUNOV_SDL_FUNCTIONS(X)                                                                   \
+    X(SDL_AllocRW)                                                                                 \
     X(SDL_ClearError)                                                                              \
+    X(SDL_FreeRW)                                                                                  \
     X(SDL_FreeWAV)                                                                                 \
     X(SDL_GetAudioDeviceStatus)                                                                    \
     X(SDL_GetCurrentAudioDriver)                                                                   \
@@ -18,7 +23,6 @@
     X(SDL_InitSubSystem)                                                                           \
     X(SDL_LoadWAV_RW)                                                                              \
     X(SDL_QuitSubSystem)                                                                           \
-    X(SDL_RWFromFP)                                                                                \
     X(SDL_ResetHint)                                                                               \
     X(SDL_SetHint)                                                                                 \
     X(SDL_SetHintWithPriority)
@@ -27,39 +31,46 @@
     X(Mix_AllocateChannels)                                                                        \
     X(Mix_ChannelFinished)                                                                         \
     X(Mix_CloseAudio)                                                                              \
-    X(Mix_FadeInMusicPos)                                                                          \
     X(Mix_FreeChunk)                                                                               \
-    X(Mix_FreeMusic)                                                                               \
-    X(Mix_GetMusicPosition)                                                                        \
     X(Mix_HaltChannel)                                                                             \
-    X(Mix_HaltMusic)                                                                               \
-    X(Mix_HookMusicFinished)                                                                       \
+    X(Mix_HookMusic)                                                                               \
     X(Mix_Init)                                                                                    \
-    X(Mix_LoadMUSType_RW)                                                                          \
     X(Mix_LoadWAV_RW)                                                                              \
-    X(Mix_MusicDuration)                                                                           \
     X(Mix_OpenAudio)                                                                               \
-    X(Mix_PlayChannel)                                                                           \
-    X(Mix_PlayMusic)                                                                               \
-    X(Mix_PlayingMusic)                                                                            \
+    X(Mix_PlayChannel)                                                                             \
     X(Mix_QuerySpec)                                                                               \
-    X(Mix_QuickLoad_RAW)                                                                           \
     X(Mix_Quit)                                                                                    \
-    X(Mix_RegisterEffect)                                                                          \
     X(Mix_ReserveChannels)                                                                         \
-    X(Mix_UnregisterEffect)                                                                        \
-    X(Mix_Volume)                                                                                  \
-    X(Mix_VolumeMusic)
+    X(Mix_Volume)
+
+#define LAGUNOV_MPG123_FUNCTIONS(X)                                                                \
+    X(mpg123_close)                                                                                \
+    X(mpg123_delete)                                                                               \
+    X(mpg123_format)                                                                               \
+    X(mpg123_format_none)                                                                          \
+    X(mpg123_length)                                                                               \
+    X(mpg123_new)                                                                                  \
+    X(mpg123_open_handle)                                                                          \
+    X(mpg123_param)                                                                                \
+    X(mpg123_plain_strerror)                                                                       \
+    X(mpg123_read)                                                                                 \
+    X(mpg123_replace_reader_handle)                                                                \
+    X(mpg123_scan)                                                                                 \
+    X(mpg123_seek)                                                                                 \
+    X(mpg123_strerror)
 
 struct SdlLibrary {
 #define LAGUNOV_DECLARE(name) decltype(&::name) name = nullptr;
     LAGUNOV_SDL_FUNCTIONS(LAGUNOV_DECLARE)
     LAGUNOV_MIXER_FUNCTIONS(LAGUNOV_DECLARE)
+    LAGUNOV_MPG123_FUNCTIONS(LAGUNOV_DECLARE)
 #undef LAGUNOV_DECLARE
 };
 
-// Loads both once, from any thread; later calls return at once. False (with the loader's
-// reason in `why`) when either library or one of its functions is missing.
+// Loads them once, from any thread; later calls return at once. False (with the loader's
+// reason in `why`) when a library or one of its functions is missing.
 bool LoadSdlLibrary(std::string& why);
+// Whether they are loaded already, without waiting for a load in progress.
+bool SdlLibraryLoaded();
 // The table; only after LoadSdlLibrary has returned true.
 const SdlLibrary& Sdl();

@@ -8,13 +8,19 @@
 #include <mutex>
 #include <vector>
 
-// The two kinds of sound SDL_mixer plays: a WAV decoded whole into a chunk on a channel of its
-// own, and an MP3 streamed on the mixer's one music stream.
+class EndTimer;
+class MixerDevice;
+class Mp3Decoder;
+class PlayState;
+
+// The two kinds of sound on the mixer: a WAV or an Ogg Vorbis clip decoded whole into a chunk on
+// a channel of its own, and an MP3 decoded as it plays on the mixer's one music stream.
 
 // Channels reserved for the program, one per open WAV, so no play ever takes another's.
 class ChannelPool {
 public:
     explicit ChannelPool(int volume) : volume(volume) {}
+    // With the mixer's lease.
     int Acquire();
     void Release(int channel);
     // Claims the channels handed out so far again, on a mixer opened anew.
@@ -26,13 +32,17 @@ private:
     const int volume;
 };
 
-class MixerDevice;
+// What a sound on the mixer needs besides its samples.
+struct MixerParts {
+    std::shared_ptr<MixerDevice> device;
+    std::shared_ptr<ChannelPool> channels;
+    // Times the plays given while the mixer is not open, which are silent.
+    std::shared_ptr<EndTimer> timer;
+};
 
-// Both take ownership of the chunk or the music; every play first lets the device come back.
-std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, std::shared_ptr<ChannelPool> channels,
-                                           std::shared_ptr<MixerDevice> device);
-std::unique_ptr<AudioSound> MakeMusicSound(Mix_Music* music, std::int64_t lengthMs, std::shared_ptr<MixerDevice> device);
-
-// Points SDL_mixer's end callbacks at the sounds; while the mixer is open.
-void InstallEndReports();
-void RemoveEndReports();
+// Both are made with the mixer's lease, take ownership of the chunk or the decoder, and keep
+// their place on `clock` (a new one when none is given). Every play first lets the device
+// come back.
+std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, const MixerParts& parts, std::shared_ptr<PlayState> clock);
+std::unique_ptr<AudioSound> MakeMusicSound(std::unique_ptr<Mp3Decoder> decoder, const MixerParts& parts,
+                                           std::shared_ptr<PlayState> clock);

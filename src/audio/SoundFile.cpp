@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,8 +62,10 @@ OpenedSoundFile OpenSoundFile(const std::string& path)
         kind = SoundKind::Wave;
     else if (extension == "mp3")
         kind = SoundKind::Mp3;
+    else if (extension == "ogg")
+        kind = SoundKind::Ogg;
     else
-        ThrowCannotOpen(path, extension.empty() ? "the name has no .wav or .mp3 extension"
+        ThrowCannotOpen(path, extension.empty() ? "the name has no .wav, .mp3 or .ogg extension"
                                                 : "sound files of type ." + extension + " are not played");
 
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
@@ -83,6 +85,16 @@ OpenedSoundFile OpenSoundFile(const std::string& path)
     return {kind, std::move(file), std::int64_t(info.st_size)};
 }
 
+const unsigned char* BufferedReader::At(std::int64_t offset, std::size_t bytes, std::size_t& got)
+{
+    if (offset < start || offset + std::int64_t(bytes) > start + std::int64_t(filled)) {
+        start = offset;
+        filled = ReadAt(fd, offset, buffer.data(), buffer.size());
+    }
+    got = std::min<std::size_t>(bytes, filled - std::size_t(offset - start));
+    return buffer.data() + (offset - start);
+}
+
 std::size_t ReadAt(int fd, std::int64_t offset, unsigned char* into, std::size_t bytes)
 {
     std::size_t got = 0;
@@ -97,17 +109,77 @@ std::size_t ReadAt(int fd, std::int64_t offset, unsigned char* into, std::size_t
     return got;
 }
 
-SDL_RWops* TakeAsRWops(FileDescriptor& file)
+namespace {
+
+// The part of an open file from `from` on, read as if the file began there.
+struct FileWindow {
+    int fd;
+    std::int64_t from;
+    std::int64_t size;
+    std::int64_t at = 0;
+};
+
+FileWindow& WindowOf(SDL_RWops* ops)
 {
-    if (::lseek(file.Get(), 0, SEEK_SET) != 0)
+    return *static_cast<FileWindow*>(ops->hidden.unknown.data1);
+}
+
+Sint64 SDLCALL WindowSize(SDL_RWops* ops)
+{
+    return WindowOf(ops).size;
+}
+
+Sint64 SDLCALL WindowSeek(SDL_RWops* ops, Sint64 offset, int whence)
+{
+    FileWindow& window = WindowOf(ops);
+    const std::int64_t base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? window.at : window.size;
+    if (base + offset < 0)
+        return -1;
+    return window.at = base + offset;
+}
+
+size_t SDLCALL WindowRead(SDL_RWops* ops, void* into, size_t size, size_t count)
+{
+    FileWindow& window = WindowOf(ops);
+    if (size == 0 || count > SIZE_MAX / size)
+        return 0;
+    const std::size_t got = ReadAt(window.fd, window.from + window.at, static_cast<unsigned char*>(into), size * count);
+    window.at += std::int64_t(got);
+    return got / size;
+}
+
+size_t SDLCALL WindowWrite(SDL_RWops*, const void*, size_t, size_t)
+{
+    return 0;
+}
+
+int SDLCALL WindowClose(SDL_RWops* ops)
+{
+    FileWindow* window = &WindowOf(ops);
+    ::close(window->fd);
+    delete window;
+    Sdl().SDL_FreeRW(ops);
+    return 0;
+}
+
+} // namespace
+
+SDL_RWops* TakeAsRWops(FileDescriptor& file, std::int64_t from)
+{
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0)
         return nullptr;
-    std::FILE* stream = ::fdopen(file.Get(), "rb");
-    if (!stream)
-        return nullptr;
-    file.Release();
-    SDL_RWops* ops = Sdl().SDL_RWFromFP(stream, SDL_TRUE);
+    SDL_RWops* ops = Sdl().SDL_AllocRW();
     if (!ops)
-        std::fclose(stream);
+        return nullptr;
+    ops->size = WindowSize;
+    ops->seek = WindowSeek;
+    ops->read = WindowRead;
+    ops->write = WindowWrite;
+    ops->close = WindowClose;
+    ops->type = SDL_RWOPS_UNKNOWN;
+    const std::int64_t size = std::max<std::int64_t>(0, std::int64_t(info.st_size) - from);
+    ops->hidden.unknown.data1 = new FileWindow{file.Release(), from, size};
     return ops;
 }
 
@@ -118,10 +190,29 @@ void ThrowCannotOpen(const std::string& path, const std::string& why)
 
 void ThrowNotASound(const std::string& path, SoundKind kind, const std::string& detail)
 {
-    std::string why = kind == SoundKind::Wave ? "it is not a WAV sound" : "it is not an MP3 sound";
+    std::string why = kind == SoundKind::Wave  ? "it is not a WAV sound"
+                      : kind == SoundKind::Mp3 ? "it is not an MP3 sound"
+                                               : "it is not an Ogg Vorbis sound";
     if (!detail.empty())
         why += " (" + detail + ")";
     ThrowCannotOpen(path, why);
+}
+
+namespace {
+
+std::string MinutesAndSeconds(std::int64_t ms)
+{
+    const std::int64_t seconds = ms / 1000;
+    return std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
+}
+
+} // namespace
+
+void CheckLength(const std::string& path, std::int64_t ms)
+{
+    if (ms > LongestSoundMs)
+        ThrowCannotOpen(path, "it is too long (" + MinutesAndSeconds(ms) + "; at most " +
+                                  std::to_string(LongestSoundMs / 60000) + " minutes)");
 }
 
 void ThrowUndecodable(const std::string& path, SoundKind kind)

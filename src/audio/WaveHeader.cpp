@@ -22,12 +22,6 @@ std::uint16_t U16(const unsigned char* p)
     ThrowNotASound(path, SoundKind::Wave, detail);
 }
 
-std::string MinutesAndSeconds(std::int64_t ms)
-{
-    const std::int64_t seconds = ms / 1000;
-    return std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
-}
-
 constexpr std::uint16_t Extensible = 0xFFFE;
 // More chunks than any real file has before its data: a file of nothing but tiny chunks ends here.
 constexpr int MostChunks = 4096;
@@ -56,6 +50,9 @@ WaveHeader ReadWaveHeader(int fd, std::int64_t size, const std::string& path)
         const std::int64_t bytes = U32(head.data() + 4);
         const std::int64_t body = at + 8;
         if (id == "fmt ") {
+            // SDL decodes by the first and a header check read the last: neither is to be trusted.
+            if (haveFormat)
+                NotAWave(path, "it has two fmt chunks");
             std::array<unsigned char, 16> format{};
             if (bytes < 16 || ReadAt(fd, body, format.data(), format.size()) < format.size())
                 NotAWave(path, "the fmt chunk is cut short");
@@ -88,9 +85,7 @@ WaveHeader ReadWaveHeader(int fd, std::int64_t size, const std::string& path)
     header.frames = header.dataBytes * 8 / (std::int64_t(header.bitsPerSample) * header.channels);
 
     // Checked on the header's figures, before a byte of the samples is read or allocated.
-    if (header.DurationMs() > LongestSoundMs)
-        ThrowCannotOpen(path, "it is too long (" + MinutesAndSeconds(header.DurationMs()) + "; at most " +
-                                  std::to_string(LongestSoundMs / 60000) + " minutes)");
+    CheckLength(path, header.DurationMs());
     if (header.dataBytes > LargestSamples)
         ThrowCannotOpen(path, "it is too large (" + std::to_string(header.dataBytes >> 20) + " MB of samples; at most " +
                                   std::to_string(LargestSamples >> 20) + " MB)");

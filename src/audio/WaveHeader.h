@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/SoundFile.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,11 +18,8 @@ struct WaveHeader {
     std::int64_t DurationMs() const { return sampleRate > 0 ? frames * 1000 / sampleRate : 0; }
 };
 
-// The longest sound played: ten minutes, 105,840,000 bytes once mixed at 44.1 kHz stereo 16-bit.
-constexpr std::int64_t LongestSoundMs = 10 * 60 * 1000;
-
 // Reads the RIFF/WAVE header of the file of `fd` (`size` bytes; read with pread, so the offset
-// stays). Throws tk::EMCIDeviceError naming `path`: not a WAV sound when the chunks do not hold a
-// usable fmt and data, too long when its samples last longer than LongestSoundMs, too large
+// stays). Throws tk::EMCIDeviceError naming `path`: not a WAV sound when the chunks do not hold
+// one usable fmt and then data, too long when its samples last longer than LongestSoundMs, too large
 // when they take more bytes than such a sound at 44.1 kHz stereo, 32 bits a sample.
 WaveHeader ReadWaveHeader(int fd, std::int64_t size, const std::string& path);

@@ -182,9 +182,10 @@ TEST_F(ReadAloud, TheMusicIsLoweredWhileTheVoiceSpeaksAndComesBackAfter)
 {
     Start(true);
     Click(MenuForm->Image1);
-    EXPECT_EQ(audio.Of("music"), std::vector<std::string>{"duck"});
+    EXPECT_TRUE(audio.musicDucked);
     EndClip("start");
-    EXPECT_EQ(audio.Of("music"), (std::vector<std::string>{"duck", "up"}));
+    EXPECT_FALSE(audio.musicDucked);
+    EXPECT_EQ(std::count(audio.log.begin(), audio.log.end(), "duck the music"), 1);
 }
 
 TEST_F(ReadAloud, APageIsReadAsItOpensAndATopicWhenThePointerRestsOnIt)

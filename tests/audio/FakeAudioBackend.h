@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/AudioBackend.h"
+#include "audio/PlayToken.h"
 #include "toolkit/Exceptions.h"
 
 #include <map>
@@ -19,29 +20,31 @@ public:
         std::int64_t positionMs = 0;
         bool playing = false;
         bool open = true;
-        std::function<void()> ended; // of the current play
-        std::vector<std::function<void()>> reports; // of every play, kept after a halt
+        std::shared_ptr<PlayToken> play; // the current one
+        std::vector<std::shared_ptr<PlayToken>> reports; // of every play, kept after a halt
         int holds = 0; // HoldAtEnd calls; the fake never goes on past an end, so they change nothing
 
-        // The audio side reaches the end of the current play and reports it.
+        // The audio side reaches the end of the current play and reports it; the report is
+        // handled once the test runs the events.
         void ReachEnd()
         {
             if (!playing)
                 return;
             positionMs = lengthMs;
             playing = false;
-            auto report = std::exchange(ended, nullptr);
-            report();
+            std::exchange(play, nullptr)->End();
         }
-        // The end is heard, but its report has not been delivered yet.
+        // The end is heard and the sound says so, but its report is still on its way (the audio
+        // thread between the two), until FireLateReport.
         void ReachEndSilently()
         {
             positionMs = lengthMs;
             playing = false;
-            ended = nullptr;
+            play = nullptr;
         }
-        // The end report of play `n` (from 0), late: what a callback that raced a halt does.
-        void FireLateReport(std::size_t n) { reports.at(n)(); }
+        // The end report of play `n` (from 0), late: what a callback that raced a halt does. A
+        // halt cut that play's token, as the real sounds' halts do, so it is voided there.
+        void FireLateReport(std::size_t n) { reports.at(n)->End(); }
     };
 
     void AddFile(const std::string& path, std::int64_t lengthMs) { files[path] = lengthMs; }
@@ -59,6 +62,12 @@ public:
         return std::make_unique<Sound>(*this, track);
     }
 
+    void DuckMusic(bool down) override
+    {
+        log.push_back(down ? "duck the music" : "the music back up");
+        musicDucked = down;
+    }
+
     // The most recently opened sound; it stays inspectable after it is closed.
     Track& Last() { return *tracks.back(); }
     std::size_t OpenCount() const
@@ -71,6 +80,7 @@ public:
 
     std::vector<std::string> log;
     bool refusePlays = false;
+    bool musicDucked = false;
 
 private:
     class Sound : public AudioSound {
@@ -85,14 +95,14 @@ private:
         std::int64_t LengthMs() const override { return track->lengthMs; }
         std::int64_t PositionMs() const override { return track->positionMs; }
         bool Playing() const override { return track->playing; }
-        bool Play(std::function<void()> ended) override
+        bool Play(std::shared_ptr<PlayToken> token) override
         {
             backend.log.push_back("play " + track->path + " from " + std::to_string(track->positionMs));
             if (backend.refusePlays)
                 return false;
             track->playing = true;
-            track->ended = ended;
-            track->reports.push_back(ended);
+            track->play = token;
+            track->reports.push_back(token);
             return true;
         }
         void Stop() override
@@ -112,7 +122,8 @@ private:
         void Halt()
         {
             track->playing = false;
-            track->ended = nullptr;
+            if (auto cut = std::exchange(track->play, nullptr))
+                cut->Cut();
         }
         FakeAudioBackend& backend;
         std::shared_ptr<Track> track;

@@ -7,6 +7,7 @@
 
 #include "support/ManualDispatcher.h"
 #include "support/PulseDaemon.h"
+#include "audio/MixTap.h"
 #include "audio/TestSounds.h"
 #include "toolkit/Exceptions.h"
 
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +56,14 @@ struct TimedPlayer {
     std::optional<Clock::duration> endedAfter;
 };
 
+// A music player and an effect player on the mixer, as the program has them.
+struct MusicAndEffect {
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    TimedPlayer music{backend, dispatcher};
+    TimedPlayer effect{backend, dispatcher};
+};
+
 std::int64_t Ms(Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); }
 
 enum class Device { Mixer, TimersOnly };
@@ -64,10 +75,12 @@ std::unique_ptr<AudioBackend> MakeBackend(Device device)
     return std::make_unique<SilentAudioBackend>();
 }
 
+enum class Kind { Wav, Mp3, Ogg };
+
 struct LengthCase {
     const char* name;
     Device device;
-    bool mp3;
+    Kind kind;
     int ms;
 };
 
@@ -79,9 +92,11 @@ TEST_P(PlaysForItsLength, AndEndsWithASuccessfulNotice)
 {
     const LengthCase c = GetParam();
     TestSounds sounds;
-    const std::string file = c.mp3 ? sounds.SineMp3("tone.mp3", c.ms) : sounds.SineWav("tone.wav", c.ms);
+    const std::string file = c.kind == Kind::Mp3   ? sounds.SineMp3("tone.mp3", c.ms)
+                             : c.kind == Kind::Ogg ? sounds.SineOgg("tone.ogg", c.ms)
+                                                   : sounds.SineWav("tone.wav", c.ms);
     if (file.empty())
-        GTEST_SKIP() << "lame is not installed";
+        GTEST_SKIP() << "lame or oggenc is not installed";
     ManualDispatcher dispatcher;
     const auto backend = MakeBackend(c.device);
     TimedPlayer timed(*backend, dispatcher);
@@ -96,120 +111,13 @@ TEST_P(PlaysForItsLength, AndEndsWithASuccessfulNotice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, PlaysForItsLength,
-                         ::testing::Values(LengthCase{"MixerWav", Device::Mixer, false, 400},
-                                           LengthCase{"MixerMp3", Device::Mixer, true, 700},
-                                           LengthCase{"TimersOnlyWav", Device::TimersOnly, false, 400},
-                                           LengthCase{"TimersOnlyMp3", Device::TimersOnly, true, 700}),
+                         ::testing::Values(LengthCase{"MixerWav", Device::Mixer, Kind::Wav, 400},
+                                           LengthCase{"MixerMp3", Device::Mixer, Kind::Mp3, 700},
+                                           LengthCase{"MixerOgg", Device::Mixer, Kind::Ogg, 600},
+                                           LengthCase{"TimersOnlyWav", Device::TimersOnly, Kind::Wav, 400},
+                                           LengthCase{"TimersOnlyMp3", Device::TimersOnly, Kind::Mp3, 700},
+                                           LengthCase{"TimersOnlyOgg", Device::TimersOnly, Kind::Ogg, 600}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// What the mixer sends to the device, as mean squares over short stretches of time.
-class MixTap {
-public:
-    MixTap() : start(Clock::now())
-    {
-        tap = this;
-        Mix_SetPostMix(Listen, nullptr);
-    }
-    ~MixTap()
-    {
-        Mix_SetPostMix(nullptr, nullptr);
-        tap = nullptr;
-    }
-    // Mean square of the samples mixed between the two times after the start.
-    double Power(std::chrono::milliseconds from, std::chrono::milliseconds to) const
-    {
-        std::lock_guard lock(mutex);
-        double sum = 0;
-        long count = 0;
-        for (const auto& block : blocks)
-            if (block.at >= from && block.at < to) {
-                sum += block.sumOfSquares;
-                count += block.samples;
-            }
-        return count ? sum / double(count) : -1;
-    }
-    int Peak() const
-    {
-        std::lock_guard lock(mutex);
-        return peak;
-    }
-    // Lengths of the runs of digital silence (every channel exactly zero, two frames or more:
-    // a lone zero is a waveform crossing it) between the first and the last frame that is not.
-    std::vector<long> SilentRuns() const
-    {
-        std::lock_guard lock(mutex);
-        const long frames = long(samples.size() / 2);
-        auto silent = [&](long f) { return samples[std::size_t(2 * f)] == 0 && samples[std::size_t(2 * f + 1)] == 0; };
-        long first = 0;
-        while (first < frames && silent(first))
-            ++first;
-        long last = frames - 1;
-        while (last > first && silent(last))
-            --last;
-        std::vector<long> runs;
-        long run = 0;
-        for (long f = first; f <= last; ++f) {
-            if (silent(f)) {
-                ++run;
-                continue;
-            }
-            if (run >= 2)
-                runs.push_back(run);
-            run = 0;
-        }
-        return runs;
-    }
-    // How many frames were mixed in all, and in how many blocks.
-    std::pair<long, long> FramesAndBlocks() const
-    {
-        std::lock_guard lock(mutex);
-        return {long(samples.size() / 2), long(blocks.size())};
-    }
-    // The longest stretch of near silence between the first and the last sound heard, in ms of
-    // mixed output.
-    double LongestQuietMs() const
-    {
-        std::lock_guard lock(mutex);
-        auto loud = [](const Block& b) { return b.samples && b.sumOfSquares / b.samples > 1e4; };
-        const auto first = std::find_if(blocks.begin(), blocks.end(), loud);
-        const auto last = std::find_if(blocks.rbegin(), blocks.rend(), loud).base();
-        long quiet = 0;
-        long longest = 0;
-        for (auto it = first; it < last; ++it) {
-            quiet = loud(*it) ? 0 : quiet + it->samples;
-            longest = std::max(longest, quiet);
-        }
-        return longest / 2.0 / 44.1; // interleaved stereo at 44100 Hz
-    }
-
-private:
-    struct Block {
-        std::chrono::milliseconds at;
-        double sumOfSquares;
-        long samples;
-    };
-    static void SDLCALL Listen(void*, Uint8* stream, int bytes)
-    {
-        const auto* samples = reinterpret_cast<const Sint16*>(stream);
-        const int count = bytes / 2;
-        double sum = 0;
-        int peak = 0;
-        for (int i = 0; i < count; ++i) {
-            sum += double(samples[i]) * samples[i];
-            peak = std::max(peak, std::abs(int(samples[i])));
-        }
-        std::lock_guard lock(tap->mutex);
-        tap->samples.insert(tap->samples.end(), samples, samples + count);
-        tap->peak = std::max(tap->peak, peak);
-        tap->blocks.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - tap->start), sum, count});
-    }
-    static inline MixTap* tap = nullptr;
-    mutable std::mutex mutex;
-    std::vector<Block> blocks;
-    std::vector<Sint16> samples;
-    int peak = 0;
-    Clock::time_point start;
-};
 
 TEST(RealMixer, MusicAndAnEffectSoundTogetherMixed)
 {
@@ -218,11 +126,9 @@ TEST(RealMixer, MusicAndAnEffectSoundTogetherMixed)
     if (music.empty())
         GTEST_SKIP() << "lame is not installed";
     const std::string effect = sounds.SineWav("effect.wav", 400, 660);
-    ManualDispatcher dispatcher;
-    SdlAudioBackend backend;
-    TimedPlayer musicPlayer(backend, dispatcher);
-    TimedPlayer effectPlayer(backend, dispatcher);
-    MixTap tap;
+    MusicAndEffect players;
+    auto& [dispatcher, backend, musicPlayer, effectPlayer] = players;
+    MixTap tap(backend);
     musicPlayer.OpenAndPlay(music);
     effectPlayer.OpenAndPlay(effect);
 
@@ -237,6 +143,31 @@ TEST(RealMixer, MusicAndAnEffectSoundTogetherMixed)
     const double musicAlone = tap.Power(600ms, 1000ms);
     EXPECT_GT(musicAlone, 1e5);
     EXPECT_GT(both, musicAlone * 1.2);
+}
+
+TEST(RealMixer, AVoiceClipSoundsAsLoudAsAnEffectOfTheSameLevel)
+{
+    // A clip in Ogg Vorbis, and the same tone as a WAV effect: one channel volume for both.
+    TestSounds sounds;
+    const std::string clip = sounds.SineOgg("clip.ogg", 600, 440, 0.4);
+    if (clip.empty())
+        GTEST_SKIP() << "oggenc is not installed";
+    const std::string effect = sounds.SineWav("effect.wav", 600, 440, 0.4, 22050, 1);
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    TimedPlayer player(backend, dispatcher);
+    MixTap tap(backend);
+    const auto since = [&] { return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - tap.Start()); };
+    const auto clipAt = since();
+    player.OpenAndPlay(clip);
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return !player.notices.empty(); }, 3s));
+    const auto effectAt = since();
+    player.OpenAndPlay(effect);
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return player.notices.size() >= 2; }, 3s));
+    const double clipPower = tap.Power(clipAt + 150ms, clipAt + 450ms);
+    const double effectPower = tap.Power(effectAt + 150ms, effectAt + 450ms);
+    ASSERT_GT(effectPower, 1e5);
+    EXPECT_NEAR(10 * std::log10(clipPower / effectPower), 0.0, 1.0) << clipPower << " and " << effectPower;
 }
 
 // As the main window does: every successful end plays the piece again from its start.
@@ -261,6 +192,84 @@ struct LoopingMusic {
     int ends = 0;
 };
 
+TEST(RealMixer, UnderAVoiceTheMusicIsTenDecibelsLowerWithRampsOfAbout150MsAndTheEffectsAsTheyWere)
+{
+    // Music at 441 Hz and an effect at 1470 Hz: 300 frames hold 3 and 10 of their periods.
+    constexpr long Window = 300;
+    constexpr double MusicTone = 441;
+    constexpr double EffectTone = 1470;
+    TestSounds sounds;
+    const std::string music = sounds.SineMp3("music.mp3", 6000, MusicTone, 0.4);
+    if (music.empty())
+        GTEST_SKIP() << "lame is not installed";
+    const std::string effect = sounds.SineWav("effect.wav", 400, EffectTone, 0.3);
+    MusicAndEffect players;
+    auto& [dispatcher, backend, musicPlayer, effectPlayer] = players;
+    MixTap tap(backend);
+    musicPlayer.OpenAndPlay(music);
+    // Each step when the mix has come that far, however busy the computer is.
+    const auto at = [&](std::chrono::milliseconds when) {
+        while (tap.FramesAndBlocks().first < long(when.count()) * 441 / 10)
+            std::this_thread::sleep_for(1ms);
+        dispatcher.RunPending();
+    };
+    at(200ms);
+    effectPlayer.OpenAndPlay(effect); // as loud as it is without a voice
+    at(900ms);
+    backend.DuckMusic(true);
+    at(1500ms);
+    effectPlayer.OpenAndPlay(effect); // and under one
+    at(2200ms);
+    backend.DuckMusic(false);
+    at(3200ms);
+
+    const std::vector<Sint16> mixed = tap.Samples();
+    std::vector<double> musicLevel;
+    for (long w = 0; (w + 1) * Window * 2 <= long(mixed.size()); ++w)
+        musicLevel.push_back(Amplitude(mixed, w * Window, Window, MusicTone));
+    const auto window = [&](double seconds) { return std::size_t(seconds * 44100 / Window); };
+    const auto levelIn = [&](double from, double to) {
+        std::vector<double> part(musicLevel.begin() + long(window(from)), musicLevel.begin() + long(window(to)));
+        std::nth_element(part.begin(), part.begin() + long(part.size() / 2), part.end());
+        return part[part.size() / 2];
+    };
+    ASSERT_GT(musicLevel.size(), window(2.9));
+    const double full = levelIn(0.7, 0.85);
+    const double ducked = levelIn(1.3, 2.1);
+    EXPECT_GT(full, 2000);
+    EXPECT_LE(20 * std::log10(ducked / full), -10.0) << full << " and " << ducked;
+    EXPECT_NEAR(levelIn(2.6, 2.9), full, full * 0.02);
+
+    // From the last window at the full level to the first at the ducked one, and back; every
+    // step of the way about as large as the others, as a ramp sample by sample makes it (one
+    // that changed once a mixed block would stand still for three windows, then jump).
+    const auto rampMs = [&](std::size_t from, double start, double end) {
+        std::size_t first = from;
+        while (first < musicLevel.size() && std::abs(musicLevel[first] - start) < std::abs(start) * 0.02)
+            ++first;
+        std::size_t last = first;
+        while (last < musicLevel.size() && std::abs(musicLevel[last] - end) > std::abs(end) * 0.03)
+            ++last;
+        const double meanStep = (end - start) / double(last + 1 - first);
+        for (std::size_t w = first + 1; w < last; ++w)
+            EXPECT_NEAR(musicLevel[w] - musicLevel[w - 1], meanStep, std::abs(meanStep) * 0.5) << "window " << w;
+        return double(last - first) * Window * 1000 / 44100;
+    };
+    const double down = rampMs(window(0.7), full, ducked);
+    const double up = rampMs(window(2.1), ducked, full);
+    RecordProperty("duck_db", std::to_string(20 * std::log10(ducked / full)));
+    RecordProperty("ramp_down_ms", std::to_string(down));
+    RecordProperty("ramp_up_ms", std::to_string(up));
+    EXPECT_NEAR(down, 150, 30);
+    EXPECT_NEAR(up, 150, 30);
+
+    // The effect's two plays, from 50 ms to 350 ms into each.
+    const double effectAlone = Amplitude(mixed, long(window(0.25)) * Window, long(window(0.3)) * Window, EffectTone);
+    const double effectUnder = Amplitude(mixed, long(window(1.55)) * Window, long(window(0.3)) * Window, EffectTone);
+    EXPECT_GT(effectAlone, 1000);
+    EXPECT_NEAR(20 * std::log10(effectUnder / effectAlone), 0.0, 0.5) << effectAlone << " and " << effectUnder;
+}
+
 TEST(RealMixer, MusicLoopsThroughItsNoticesSampleExactlyOnARealSoundServer)
 {
     // 500 ms is 22050 frames: a restart that waited for the next 1024-frame block would leave
@@ -275,7 +284,7 @@ TEST(RealMixer, MusicLoopsThroughItsNoticesSampleExactlyOnARealSoundServer)
     SdlAudioBackend backend;
     LoopingMusic loop(backend, dispatcher, 4);
     TMediaPlayer effectPlayer(backend, dispatcher);
-    MixTap tap;
+    MixTap tap(backend);
     loop.Start(music);
     ASSERT_TRUE(dispatcher.RunUntil([&] { return loop.ends >= 1; }, 5s));
     effectPlayer.FileName = effect;
@@ -314,7 +323,7 @@ TEST(RealMixer, MusicSwitchedOffBetweenItsEndAndTheNoticeStaysSilent)
         return false;
     }());
     loop.player.Stop();
-    MixTap tap;
+    MixTap tap(backend);
     dispatcher.RunPending();
     std::this_thread::sleep_for(300ms);
     dispatcher.RunPending();
@@ -342,7 +351,7 @@ TEST(RealMixer, MusicOpenedWhileTheDeviceOpensWaitsForItAndAStopMeanwhileCancels
     TimedPlayer timed(backend, dispatcher);
     timed.OpenAndPlay(music);
     timed.player.Stop();
-    MixTap tap;
+    MixTap tap(backend);
     std::this_thread::sleep_for(500ms);
     dispatcher.RunPending();
     EXPECT_EQ(timed.notices, std::vector<TMPNotifyValues>{nvAborted});
@@ -363,7 +372,7 @@ TEST(RealMixer, MusicAndTwoEffectsAtTheirLoudestStayBelowFullScale)
     TimedPlayer musicPlayer(backend, dispatcher);
     TimedPlayer tickPlayer(backend, dispatcher);
     TimedPlayer answerPlayer(backend, dispatcher);
-    MixTap tap;
+    MixTap tap(backend);
     musicPlayer.OpenAndPlay(music);
     tickPlayer.OpenAndPlay(tick);
     answerPlayer.OpenAndPlay(answer);
@@ -463,6 +472,44 @@ TEST(RealMixer, WithoutAWorkingDriverItSaysSoOnceAndStillPlays)
     timed.OpenAndPlay(sounds.SineWav("tone.wav", 200));
     ASSERT_TRUE(dispatcher.RunUntil([&] { return !timed.notices.empty(); }, 5s));
     EXPECT_EQ(timed.notices, std::vector<TMPNotifyValues>{nvSuccessful});
+}
+
+std::size_t CountLines(const std::string& text, const std::string& start)
+{
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = text.find(start, at)) != std::string::npos; at += start.size())
+        count += at == 0 || text[at - 1] == '\n';
+    return count;
+}
+
+TEST(RealMixer, WithoutASoundCardTheSoundLibrarysComplaintsComeOnceNotAtEveryRetry)
+{
+    // ALSA's own messages, about a device that is not there, whatever the computer has.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "lagunov-no-such-device", 1);
+    TestSounds sounds;
+    const std::string tone = sounds.SineWav("tone.wav", 100);
+    testing::internal::CaptureStderr();
+    std::string said;
+    {
+        SdlAudioBackend backend;
+        ASSERT_EQ(backend.Driver(), "dummy");
+        ManualDispatcher dispatcher;
+        TMediaPlayer player(backend, dispatcher);
+        // Each play a few seconds after the last has the device tried again.
+        for (int retry = 0; retry < 2; ++retry) {
+            std::this_thread::sleep_for(3200ms);
+            player.FileName = tone;
+            player.Open();
+            player.Play();
+        }
+        std::this_thread::sleep_for(500ms);
+    }
+    said = testing::internal::GetCapturedStderr();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("AUDIODEV");
+    EXPECT_LE(CountLines(said, "ALSA lib"), 1u) << said;
+    EXPECT_EQ(CountLines(said, "lagunov: "), 1u) << said;
 }
 
 // The 16-bit interleaved stereo samples of a WAV file parec wrote (its data chunk runs to the end).

@@ -5,44 +5,21 @@
 #include "audio/SilentAudioBackend.h"
 #include "audio/SoundFile.h"
 
+#include "audio/OggPages.h"
 #include "audio/TestSounds.h"
+#include "audio/WaveChunks.h"
+#include "support/ProcStatus.h"
 #include "toolkit/Exceptions.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
-
-// A WAV file from its chunks, each an id and a body (padded to an even length).
-std::string Chunk(const std::string& id, const std::string& body, std::uint32_t declared = 0)
-{
-    std::string chunk = id;
-    const std::uint32_t size = declared ? declared : std::uint32_t(body.size());
-    for (int i = 0; i < 4; ++i)
-        chunk += char(size >> (8 * i) & 0xFF);
-    chunk += body;
-    if (body.size() % 2)
-        chunk += '\0';
-    return chunk;
-}
-
-std::string PcmFmt()
-{
-    // PCM, stereo, 44100 Hz, 176400 bytes/s, 4 bytes a frame, 16 bits.
-    return Chunk("fmt ", std::string("\1\0\2\0\x44\xAC\0\0\x10\xB1\2\0\4\0\x10\0", 16));
-}
-
-std::string WaveFile(const std::vector<std::string>& chunks)
-{
-    std::string body = "WAVE";
-    for (const auto& c : chunks)
-        body += c;
-    return Chunk("RIFF", body);
-}
 
 struct BrokenFile {
     const char* name;
@@ -52,8 +29,8 @@ struct BrokenFile {
 
 const BrokenFile brokenFiles[] = {
     {"Missing", [](TestSounds& s) { return s.Path("missing.wav"); }, "No such file or directory"},
-    {"UnplayedExtension", [](TestSounds& s) { return s.Bytes("tune.ogg", "OggS"); }, "of type .ogg are not played"},
-    {"NoExtension", [](TestSounds& s) { return s.Bytes("sound.d/tune", "x"); }, "has no .wav or .mp3 extension"},
+    {"UnplayedExtension", [](TestSounds& s) { return s.Bytes("tune.flac", "fLaC"); }, "of type .flac are not played"},
+    {"NoExtension", [](TestSounds& s) { return s.Bytes("sound.d/tune", "x"); }, "has no .wav, .mp3 or .ogg extension"},
     {"Empty", [](TestSounds& s) { return s.Bytes("empty.wav", ""); }, "the file is empty"},
     {"Folder",
      [](TestSounds& s) {
@@ -66,6 +43,38 @@ const BrokenFile brokenFiles[] = {
      "it is not a WAV sound"},
     {"TextAsMp3", [](TestSounds& s) { return s.Bytes("text.mp3", std::string(4000, 'a')); }, "it is not an MP3 sound"},
     {"WavAsMp3", [](TestSounds& s) { return s.SineWav("tone.mp3", 300); }, "it is not an MP3 sound"},
+    {"WavAsOgg", [](TestSounds& s) { return s.SineWav("tone.ogg", 300); }, "it is not an Ogg Vorbis sound (no Ogg pages)"},
+    {"OggWithoutVorbis",
+     [](TestSounds& s) { return s.Bytes("opus.ogg", OggPage(OggBeginsStream, 0, 1, 0, {"OpusHead" + std::string(11, '\1')})); },
+     "it is not an Ogg Vorbis sound (no Vorbis stream)"},
+    {"OggCutShort",
+     [](TestSounds& s) {
+         const std::string page = OggPage(0, 0, 1, 1, {std::string(600, 'x')});
+         return s.Bytes("cut.ogg", OggPage(OggBeginsStream, 0, 1, 0, {VorbisIdentification(22050)}) + page.substr(0, 300));
+     },
+     "it is not an Ogg Vorbis sound (the pages are cut short)"},
+    {"OggOfTwoStreams",
+     [](TestSounds& s) {
+         return s.Bytes("two.ogg", OggPage(OggBeginsStream, 0, 1, 0, {VorbisIdentification(22050)}) +
+                                       OggPage(OggBeginsStream, 0, 2, 0, {VorbisIdentification(22050)}));
+     },
+     "it is not an Ogg Vorbis sound (more than one stream)"},
+    {"OggClaimingAnHour",
+     [](TestSounds& s) {
+         return s.Bytes("hour.ogg", OggPage(OggBeginsStream, 0, 1, 0, {VorbisIdentification(8000)}) +
+                                        OggPage(0, 8000 * 3600, 1, 1, {"ab", "cd"}));
+     },
+     "it is too long (60 min 0 s; at most 10 minutes)"},
+    // Its pages claim a second, but 6000 packets of up to 1024 samples at 8 kHz decode to 12 min 48 s.
+    {"OggPackingMoreThanItClaims",
+     [](TestSounds& s) {
+         std::string file = OggPage(OggBeginsStream, 0, 1, 0, {VorbisIdentification(8000)});
+         for (std::uint32_t page = 1; page <= 24; ++page)
+             file += OggPage(0, 8000, 1, page, std::vector<std::string>(250, "a"));
+         return s.Bytes("packed.ogg", file);
+     },
+     "it is too long (12 min 47 s; at most 10 minutes)"},
+    {"PipeAsOgg", [](TestSounds& s) { return s.Fifo("pipe.ogg"); }, "it is a pipe, not a regular file"},
     // Named like sounds, but opening them for reading would wait for a writer, or never end.
     {"PipeAsWav", [](TestSounds& s) { return s.Fifo("pipe.wav"); }, "it is a pipe, not a regular file"},
     {"PipeAsMp3", [](TestSounds& s) { return s.Fifo("pipe.mp3"); }, "it is a pipe, not a regular file"},
@@ -85,6 +94,12 @@ const BrokenFile brokenFiles[] = {
     {"NoFormatFigures",
      [](TestSounds& s) { return s.Bytes("zero.wav", WaveFile({Chunk("fmt ", std::string(16, '\0')), Chunk("data", "ab")})); },
      "it is not a WAV sound (no sample format)"},
+    // SDL reads the first fmt chunk: 11 min 45 s at 1000 Hz, where the second says 4 s of CD sound.
+    {"TwoFmtChunks",
+     [](TestSounds& s) {
+         return s.Bytes("twice.wav", WaveFile({FmtChunk(1, 1, 1000, 8, 1), PcmFmt(), Chunk("data", std::string(705600, '\1'))}));
+     },
+     "it is not a WAV sound (it has two fmt chunks)"},
 };
 
 enum class Device { Mixer, TimersOnly };
@@ -134,6 +149,24 @@ TEST(SoundFile, OddChunksBeforeTheSamplesArePassedOver)
     EXPECT_EQ(timers.Load(path)->LengthMs(), 100);
 }
 
+TEST(SoundFile, AnOggWhosePagesPassButWhoseVorbisDoesNotDecodeIsRefusedByTheMixer)
+{
+    TestSounds sounds;
+    const std::string path = sounds.Bytes(
+        "garbled.ogg", OggPage(OggBeginsStream, 0, 1, 0, {VorbisIdentification(22050)}) +
+                           OggPage(0, 0, 1, 1, {"\x03vorbis" + std::string(40, 'x'), "\x05vorbis" + std::string(40, 'y')}) +
+                           OggPage(0, 22050, 1, 2, {std::string(100, 'z')}));
+    SdlAudioBackend mixer;
+    mixer.Driver(); // decoded now, not left for the device's thread
+    try {
+        mixer.Load(path);
+        FAIL() << "opened " << path;
+    } catch (const tk::EMCIDeviceError& error) {
+        EXPECT_EQ(error.Message().rfind("Cannot open sound file \"" + path + "\": it is not an Ogg Vorbis sound (", 0), 0u)
+            << error.Message();
+    }
+}
+
 TEST(SoundFile, TheExtensionIsReadInAnyCase)
 {
     TestSounds sounds;
@@ -160,6 +193,32 @@ TEST(Mp3Frames, TimesAnEncodedFileAndSkipsAnId3Tag)
     ASSERT_TRUE(withTag);
     EXPECT_EQ(withTag->durationMs, plain->durationMs);
     EXPECT_EQ(withTag->frames, plain->frames);
+}
+
+TEST(SoundFile, AnMp3BehindAHugeTagOpensWithoutTheTagBeingRead)
+{
+    TestSounds sounds;
+    const std::string mp3 = sounds.SineMp3("tone.mp3", 1000);
+    if (mp3.empty())
+        GTEST_SKIP() << "lame is not installed";
+    // A 255 MB ID3v2 tag, a hole on disk, then the frames.
+    constexpr std::uint32_t tagBytes = 255u << 20;
+    const std::string path = sounds.Path("tagged.mp3");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "ID3" << '\4' << '\0' << '\0' << char(tagBytes >> 21 & 0x7F) << char(tagBytes >> 14 & 0x7F)
+            << char(tagBytes >> 7 & 0x7F) << char(tagBytes & 0x7F);
+        out.seekp(10 + tagBytes);
+        std::ifstream in(mp3, std::ios::binary);
+        out << in.rdbuf();
+    }
+    SdlAudioBackend mixer;
+    mixer.Driver(); // decoded by the mixer, not left for later
+    const std::int64_t before = ProcStatusBytes("VmHWM");
+    EXPECT_NEAR(double(mixer.Load(path)->LengthMs()), 1000, 80);
+    SilentAudioBackend timers;
+    EXPECT_NEAR(double(timers.Load(path)->LengthMs()), 1000, 80);
+    EXPECT_LT(ProcStatusBytes("VmHWM") - before, 32 << 20);
 }
 
 TEST(Mp3Frames, ASingleStraySyncWordIsNotAnMp3)

@@ -66,6 +66,20 @@ public:
         return std::system(command.c_str()) == 0 ? mp3 : std::string();
     }
 
+    static bool HaveOggenc() { return std::system("command -v oggenc >/dev/null 2>&1") == 0; }
+
+    // Encodes a mono 16-bit sine of `ms` with oggenc, as the voice's clips are made; "" when
+    // oggenc is not there.
+    std::string SineOgg(const std::string& name, int ms, double frequency = 440, double level = 0.49)
+    {
+        if (!HaveOggenc())
+            return {};
+        const std::string wav = SineWav(name + ".source.wav", ms, frequency, level, 22050, 1);
+        const std::string ogg = Path(name);
+        const std::string command = "oggenc -Q -o '" + ogg + "' '" + wav + "'";
+        return std::system(command.c_str()) == 0 ? ogg : std::string();
+    }
+
     // A 16-bit PCM header claiming `dataBytes` of samples, the file holding that many bytes,
     // all a hole but for the header: it takes no disk space.
     std::string SparseWav(const std::string& name, std::uint32_t dataBytes, std::uint32_t rate, int channels, int bits)

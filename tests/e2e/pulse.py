@@ -4,11 +4,13 @@ The daemon runs in a folder of its own (its own HOME and XDG_RUNTIME_DIR, no aut
 exiting while idle), so it neither meets nor disturbs a desktop's server. A program given
 `env()` plays into the null sink; `record()` captures the sink's monitor to a WAV file with
 parec. `kill()` ends the daemon abruptly, as a crashed server would, and `start()` brings it
-back on the same socket.
+back on the same socket; `pause()` stops it with SIGSTOP, as a wedged server that still accepts
+connections but never answers, and `resume()` lets it go on.
 
 Also a line protocol, for tests in other languages: `python3 pulse.py serve` starts a server,
 prints `PULSE_SERVER=...`, then reads commands from stdin, one a line, each answered by a line
-beginning "ok" or "error": `record PATH`, `endrecord`, `kill`, `start`. End of input stops it.
+beginning "ok" or "error": `record PATH`, `endrecord`, `kill`, `start`, `pause`, `resume`. End
+of input stops it.
 """
 
 import array
@@ -148,7 +150,16 @@ class PulseServer:
             self.log.close()
             self.log = None
 
+    def pause(self):
+        if self.daemon and self.daemon.poll() is None:
+            self.daemon.send_signal(signal.SIGSTOP)
+
+    def resume(self):
+        if self.daemon and self.daemon.poll() is None:
+            self.daemon.send_signal(signal.SIGCONT)
+
     def stop(self):
+        self.resume()
         if self.daemon and self.daemon.poll() is None:
             self.daemon.terminate()
             try:
@@ -215,6 +226,10 @@ def serve():
                     server.kill()
                 elif command == "start":
                     server.start()
+                elif command == "pause":
+                    server.pause()
+                elif command == "resume":
+                    server.resume()
                 else:
                     raise PulseError("unknown command " + command)
                 print("ok", flush=True)

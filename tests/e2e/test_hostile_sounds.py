@@ -1,5 +1,5 @@
-"""Sound files swapped for things no sound file should be: a pipe, and a gigabyte of samples
-behind a valid header. The answer that plays it shows one error box at once, the program stays
+"""Sound files swapped for things no sound file should be: a pipe, a gigabyte of samples
+behind a valid header, and two fmt chunks that tell different lengths. The answer that plays it shows one error box at once, the program stays
 alive and small, and the next answer goes on as usual."""
 
 import os
@@ -28,6 +28,22 @@ def write_giant_wav(path):
         out.truncate(len(header) + data)
 
 
+def write_two_format_wav(path):
+    """8 MB of samples: 139 minutes by the first fmt chunk (1000 Hz mono, which SDL reads) and
+    47 s by the second (CD quality)."""
+    data = 8 << 20
+
+    def fmt(channels, rate, bits):
+        align = channels * bits // 8
+        return (b"fmt " + (16).to_bytes(4, "little") + (1).to_bytes(2, "little") + channels.to_bytes(2, "little") +
+                rate.to_bytes(4, "little") + (rate * align).to_bytes(4, "little") + align.to_bytes(2, "little") +
+                bits.to_bytes(2, "little"))
+
+    body = b"WAVE" + fmt(1, 1000, 8) + fmt(2, 44100, 16) + b"data" + data.to_bytes(4, "little") + bytes(data)
+    with open(path, "wb") as out:
+        out.write(b"RIFF" + len(body).to_bytes(4, "little") + body)
+
+
 def resident_mb(pid):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
@@ -39,6 +55,8 @@ def resident_mb(pid):
 class HostileApplause:
     """Mixed into a test case with prepare_assets replacing the applause and `reason` the
     words the box must give."""
+
+    largest_rss_mb = LARGEST_RSS_MB
 
     def test_right_answer_shows_the_reason_at_once_and_the_next_answer_goes_on(self):
         self.click(screens.MENU_JOURNEY)
@@ -53,7 +71,7 @@ class HostileApplause:
         text = self.select_text(box)
         self.assertIn(f'Cannot open sound file "{APPLAUSE}": {self.reason}', text)
         self.assertIsNone(self.program.process.poll(), "the program ended")
-        self.assertLess(resident_mb(self.program.process.pid), LARGEST_RSS_MB)
+        self.assertLess(resident_mb(self.program.process.pid), self.largest_rss_mb)
 
         self.x.xdotool("windowfocus", "--sync", box, check=False)
         self.x.key("Return")
@@ -78,6 +96,14 @@ class ApplauseIsAGigabyte(HostileApplause, LagunovTestCase):
 
     def prepare_assets(self, folder):
         write_giant_wav(os.path.join(folder, APPLAUSE))
+
+
+class ApplauseHasTwoFormats(HostileApplause, LagunovTestCase):
+    reason = "it is not a WAV sound (it has two fmt chunks)"
+    largest_rss_mb = 200
+
+    def prepare_assets(self, folder):
+        write_two_format_wav(os.path.join(folder, APPLAUSE))
 
 
 class MusicIsAPipe(LagunovTestCase):

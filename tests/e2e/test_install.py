@@ -95,9 +95,11 @@ class InstalledLayout(unittest.TestCase):
         self.assertEqual(entry["StartupNotify"], "true")
         for key in ("Name", "Name[cs]", "Comment", "Comment[cs]"):
             self.assertTrue(entry.get(key), key)
-        self.assertEqual(entry["Actions"], "fullscreen;")
+        self.assertEqual(entry["Actions"], "fullscreen;read-aloud;")
         action = desktop_entry(path, "Desktop Action fullscreen")
         self.assertEqual(action, {"Name": "Full screen", "Name[cs]": "Celá obrazovka", "Exec": "lagunov --fullscreen"})
+        action = desktop_entry(path, "Desktop Action read-aloud")
+        self.assertEqual(action, {"Name": "Read aloud", "Name[cs]": "Předčítání", "Exec": "lagunov --read-aloud"})
 
     def test_metainfo_is_valid_and_offline_with_rating_screenshot_and_release(self):
         path = self.installed("share", "metainfo", APP_ID + ".metainfo.xml")

@@ -74,6 +74,10 @@ public:
     // Ends the daemon abruptly, as a crash would, and brings it back on the same socket.
     std::string Kill() { return Command("kill"); }
     std::string Start() { return Command("start"); }
+    // Stops the daemon with SIGSTOP: it still takes connections, into the socket's queue, and
+    // answers nothing, until Resume.
+    std::string Pause() { return Command("pause"); }
+    std::string Resume() { return Command("resume"); }
 
 private:
     std::string Command(const std::string& line)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/AudioBackend.h"
+#include "audio/PlayToken.h"
 #include "toolkit/Exceptions.h"
 
 #include <filesystem>
@@ -19,29 +20,30 @@ public:
         Sound(RecordingAudioBackend& owner, std::string file) : owner(owner), file(std::move(file)) {}
         ~Sound() override
         {
+            Halt();
             owner.Record(file + ": close");
             std::erase(owner.open, this);
         }
         std::int64_t LengthMs() const override { return 1000; }
         std::int64_t PositionMs() const override { return atEnd ? 1000 : 0; }
         bool Playing() const override { return playing; }
-        bool Play(std::function<void()> ended) override
+        bool Play(std::shared_ptr<PlayToken> token) override
         {
             owner.Record(file + ": play");
             atEnd = false;
             playing = true;
-            onEnd = std::move(ended);
+            play = std::move(token);
             return true;
         }
         void Stop() override
         {
             owner.Record(file + ": stop");
-            playing = false;
+            Halt();
         }
         void Rewind() override
         {
             owner.Record(file + ": rewind");
-            playing = false;
+            Halt();
             atEnd = false;
         }
         void End()
@@ -50,15 +52,20 @@ public:
                 return;
             playing = false;
             atEnd = true;
-            if (auto ended = std::exchange(onEnd, nullptr))
-                ended();
+            std::exchange(play, nullptr)->End();
+        }
+        void Halt()
+        {
+            playing = false;
+            if (auto cut = std::exchange(play, nullptr))
+                cut->Cut();
         }
 
         RecordingAudioBackend& owner;
         std::string file;
         bool playing = false;
         bool atEnd = false;
-        std::function<void()> onEnd;
+        std::shared_ptr<PlayToken> play;
     };
 
     std::unique_ptr<AudioSound> Load(const std::string& path) override
@@ -71,7 +78,12 @@ public:
         return sound;
     }
 
-    void DuckMusic(bool down) override { Record(std::string("music: ") + (down ? "duck" : "up")); }
+    // Kept as the real device keeps it: for every play of the music, until changed.
+    void DuckMusic(bool down) override
+    {
+        Record(down ? "duck the music" : "the music back up");
+        musicDucked = down;
+    }
 
     // Ends every play of that file now, as the audio thread would report it.
     void EndPlays(const std::string& file)
@@ -102,4 +114,5 @@ public:
 
     std::vector<std::string> log;
     std::vector<Sound*> open;
+    bool musicDucked = false;
 };
