@@ -54,6 +54,9 @@ class HeardCase(LagunovTestCase):
     def start_screen_then_game(self):
         """The instructions for 1.5 s, then the first chapter for 4.5 s: what was heard of each."""
         self.wait_for(self.looks.menu())
+        # A play while the device is still opening is silent: the game waits for no device.
+        poll(lambda: self.pulse.playing_clients() > 0, 10,
+             what="the sound device open")
         recording = self.record()
         self.click(screens.MENU_JOURNEY)
         self.wait_for(self.looks.start())
