@@ -24,7 +24,7 @@ const std::string VoiceFolder = "sound/voice/";
 // The program with the read-aloud switch as the test starts it, on a sound device that records
 // every operation: what the voice says is the clips it plays, in order.
 class ReadAloud : public ProgramHarness<RecordingAudioBackend> {
-protected:
+public:
     void Start(bool readAloud, bool mute = false)
     {
         StartProgram({.mute = mute, .readAloud = readAloud});

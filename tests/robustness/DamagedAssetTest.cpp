@@ -437,7 +437,7 @@ TEST(AssetCatalogue, CoversEveryFileOfTheTreeOnce)
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const std::string file = fs::relative(entry.path(), root).generic_string();
         // The @2x renderings for high-density screens are extras that the program never needs;
-        // the voice is played only with reading aloud on, which none of these routes is.
+        // the voice is played only with reading aloud on (DamagedVoiceTest.cpp).
         if (entry.is_regular_file() && file.find("@2x.") == std::string::npos && file.rfind("sound/voice/", 0) != 0)
             onDisk.push_back(file);
     }
