@@ -144,10 +144,11 @@ const QImage& TImage::Shown()
 
 void TImage::paintEvent(QPaintEvent* event)
 {
-    if (hasFocus())
-        PaintFocusMark();
-    if (!HasPicture() || width() <= 0 || height() <= 0)
+    if (!HasPicture() || width() <= 0 || height() <= 0) {
+        if (hasFocus())
+            PaintFocusMark();
         return;
+    }
     QPainter painter(this);
     const QImage& image = Shown();
     const double ratio = devicePixelRatioF();
@@ -167,6 +168,9 @@ void TImage::paintEvent(QPaintEvent* event)
         if (!area.isEmpty())
             painter.drawImage(area, image, QRectF(area.topLeft() * ratio, area.size() * ratio));
     }
+    painter.end();
+    if (hasFocus())
+        PaintFocusMark();
 }
 
 void TImage::focusInEvent(QFocusEvent* event)
@@ -183,13 +187,15 @@ void TImage::focusOutEvent(QFocusEvent* event)
 
 void TImage::PaintFocusMark()
 {
-    // Only read-aloud's Tab gives a button the focus: a thick rounded ring, drawn beneath the
-    // picture so a round button shows it round its square.
+    // Only read-aloud's Tab gives a button the focus: a thick yellow ring on its edge, round on
+    // a round button; a hot spot over a painted button is lit too.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xff, 0xd1, 0x66), 5));
-    painter.setBrush(QColor(0xff, 0xd1, 0x66, 90));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 12, 12);
+    painter.setPen(QPen(QColor(0xff, 0xd1, 0x66), 6));
+    painter.setBrush(HasPicture() ? QBrush(Qt::NoBrush) : QBrush(QColor(0xff, 0xd1, 0x66, 90)));
+    const QRectF edge = QRectF(rect()).adjusted(3, 3, -3, -3);
+    const double radius = width() == height() ? edge.width() / 2 : 14;
+    painter.drawRoundedRect(edge, radius, radius);
 }
 
 namespace {
