@@ -122,7 +122,7 @@ class DebianPackage(unittest.TestCase):
 
     def test_licence_is_the_same_in_copyright_metainfo_and_about_box(self):
         copyright_file = self.member("./usr/share/doc/lagunov/copyright").decode()
-        self.assertEqual(re.findall(r"^License: (\S+)$", copyright_file, re.M), ["GPL-3+", "GPL-3+"])
+        self.assertEqual(re.findall(r"^License: (\S+)$", copyright_file, re.M), ["GPL-3+", "GPL-3+", "GPL-3+"])
         metainfo = ET.fromstring(self.member(f"./usr/share/metainfo/{APP_ID}.metainfo.xml"))
         self.assertEqual(metainfo.findtext("project_license"), "GPL-3.0-or-later")
         program = self.member("./usr/libexec/lagunov/lagunov")
