@@ -137,6 +137,13 @@ class LagunovTestCase(unittest.TestCase):
     def click(self, rect):
         self.program.click_screen(rect)
 
+    def enter_game(self):
+        """From the main menu to the first chapter of a journey, by clicks."""
+        self.click(screens.MENU_JOURNEY)
+        self.wait_for(self.looks.start())
+        self.click(screens.START_START)
+        self.wait_for(self.looks.game(1))
+
     def answer_right(self, chapters):
         """Clicks the right picture of each of the first chapters of a journey in play."""
         for chapter in range(1, chapters + 1):

@@ -9,8 +9,8 @@ import tempfile
 import time
 import unittest
 
-import pulse
 from harness import LagunovTestCase, program_command, source_dir
+from heard import HeardCase
 from test_install import APP_ID, desktop_entry
 from xsession import XServer, poll
 
@@ -150,29 +150,16 @@ class DesktopIdentity(LagunovTestCase):
         self.assertEqual(entry["StartupWMClass"], APP_ID)
 
 
-class MutedStartHeard(LagunovTestCase):
+class MutedStartHeard(HeardCase):
     """--mute through the real mixer, into a private sound server."""
 
-    def setUp(self):
-        self.pulse = pulse.PulseServer()
-        self.addCleanup(self.pulse.stop)
-        super().setUp()
-
-    def launch(self):
-        command, workdir, assets = super().launch()
-        return command + ["--mute"], workdir, assets
-
-    def program_env(self):
-        return self.pulse.env({})
+    arguments = ["--mute"]
 
     def loudest(self, seconds):
         """The largest sample the sink played in the next seconds."""
-        folder = tempfile.mkdtemp(prefix="lagunov-heard-")
-        self.addCleanup(shutil.rmtree, folder, True)
-        recording = self.pulse.record(os.path.join(folder, "heard.wav"))
+        recording = self.record()
         time.sleep(seconds)
-        samples, _ = pulse.read_wav(recording.stop())
-        return max(map(abs, samples), default=0)
+        return max(self.frames(recording), default=0)
 
     def test_music_stays_silent_until_hudba_switches_it_on(self):
         self.wait_for(self.looks.menu())

@@ -70,10 +70,7 @@ class AnswerPictureHasTextThatInflatesWithoutBound(LagunovTestCase):
 
     def test_the_picture_shows_at_once_and_the_program_stays_small(self):
         self.looks.cache[(os.path.join(self.assets, ANSWER_2A), None)] = self.pristine
-        self.click(screens.MENU_JOURNEY)
-        self.wait_for(self.looks.start())
-        self.click(screens.START_START)
-        self.wait_for(self.looks.game(1))
+        self.enter_game()
         clicked = time.monotonic()
         self.click(screens.GAME_ANSWERS[screens.CORRECT_ANSWERS[0] - 1])
         self.wait_for(self.looks.game(2), timeout=BOX_WITHIN_S + 2)

@@ -59,10 +59,7 @@ class HostileApplause:
     largest_rss_mb = LARGEST_RSS_MB
 
     def test_right_answer_shows_the_reason_at_once_and_the_next_answer_goes_on(self):
-        self.click(screens.MENU_JOURNEY)
-        self.wait_for(self.looks.start())
-        self.click(screens.START_START)
-        self.wait_for(self.looks.game(1))
+        self.enter_game()
 
         clicked = time.monotonic()
         self.click(screens.GAME_ANSWERS[screens.CORRECT_ANSWERS[0] - 1])

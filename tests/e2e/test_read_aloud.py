@@ -4,46 +4,19 @@ lowered while the voice speaks."""
 
 import math
 import os
-import shutil
 import subprocess
-import tempfile
 import time
 import unittest
 
 import pulse
 import screens
-from harness import LagunovTestCase
+from heard import HeardCase
 from xsession import poll
 
 HEARD = 300  # a sample louder than this is sound, not the mixer's dither or rounding
 
 
-class HeardCase(LagunovTestCase):
-    arguments = []
-
-    def setUp(self):
-        self.pulse = pulse.PulseServer()
-        self.addCleanup(self.pulse.stop)
-        super().setUp()
-
-    def launch(self):
-        command, workdir, assets = super().launch()
-        return command + self.arguments, workdir, assets
-
-    def program_env(self):
-        return self.pulse.env({})
-
-    def record(self):
-        folder = tempfile.mkdtemp(prefix="lagunov-voice-")
-        self.addCleanup(shutil.rmtree, folder, True)
-        return self.pulse.record(os.path.join(folder, "heard.wav"))
-
-    @staticmethod
-    def frames(recording):
-        """The recording as mono frames: the larger channel of each."""
-        samples, channels = pulse.read_wav(recording.stop())
-        return [max(abs(samples[i + c]) for c in range(channels)) for i in range(0, len(samples), channels)]
-
+class ReadAloudCase(HeardCase):
     @staticmethod
     def window(frames, start, end):
         return frames[int(start * pulse.RATE):int(end * pulse.RATE)]
@@ -69,7 +42,7 @@ class HeardCase(LagunovTestCase):
         return instructions, self.frames(recording)
 
 
-class MutedReadingAloud(HeardCase):
+class MutedReadingAloud(ReadAloudCase):
     arguments = ["--mute", "--read-aloud"]
 
     def test_the_instructions_and_the_first_chapters_caption_are_heard(self):
@@ -80,7 +53,7 @@ class MutedReadingAloud(HeardCase):
         self.assertFalse(self.heard_between(game, 4.0, 4.5), "something went on after the caption")
 
 
-class MutedOnly(HeardCase):
+class MutedOnly(ReadAloudCase):
     arguments = ["--mute"]
 
     def test_the_same_screens_are_silent(self):
@@ -93,7 +66,7 @@ def rms_db(frames):
     return 20 * math.log10(math.sqrt(sum(f * f for f in frames) / max(len(frames), 1)) or 1e-9)
 
 
-class MusicUnderTheVoice(HeardCase):
+class MusicUnderTheVoice(ReadAloudCase):
     """The instructions' clip is silence here, so what is heard while it plays is the music."""
 
     arguments = ["--read-aloud"]

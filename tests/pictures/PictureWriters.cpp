@@ -240,6 +240,16 @@ void FixPngCrc(Bytes& png, std::size_t chunk)
     PutBigEndian32(png.data() + chunk + 8 + length, std::uint32_t(crc));
 }
 
+void AppendPngChunk(Bytes& png, const char type[4], const Bytes& data)
+{
+    const std::size_t at = png.size();
+    png.resize(at + 12 + data.size());
+    PutBigEndian32(png.data() + at, std::uint32_t(data.size()));
+    std::memcpy(png.data() + at + 4, type, 4);
+    std::copy(data.begin(), data.end(), png.begin() + std::ptrdiff_t(at + 8));
+    FixPngCrc(png, at);
+}
+
 Bytes WithPngSize(Bytes png, std::uint32_t width, std::uint32_t height)
 {
     const std::size_t ihdr = FindPngChunk(png, "IHDR");
@@ -258,16 +268,8 @@ Bytes PngWithImageData(const Bytes& png, std::span<const unsigned char> inflated
 
     const std::size_t ihdr = FindPngChunk(png, "IHDR");
     Bytes out(png.begin(), png.begin() + std::ptrdiff_t(ihdr + 25));
-    const auto appendChunk = [&out](const char* type, const Bytes& data) {
-        const std::size_t at = out.size();
-        out.resize(at + 12 + data.size());
-        PutBigEndian32(out.data() + at, std::uint32_t(data.size()));
-        std::memcpy(out.data() + at + 4, type, 4);
-        std::copy(data.begin(), data.end(), out.begin() + std::ptrdiff_t(at + 8));
-        FixPngCrc(out, at);
-    };
-    appendChunk("IDAT", compressed);
-    appendChunk("IEND", {});
+    AppendPngChunk(out, "IDAT", compressed);
+    AppendPngChunk(out, "IEND", {});
     return out;
 }
 
@@ -275,14 +277,8 @@ Bytes WithPngChunks(const Bytes& png, const char type[4], const Bytes& data, int
 {
     const std::size_t idat = FindPngChunk(png, "IDAT");
     Bytes out(png.begin(), png.begin() + std::ptrdiff_t(idat));
-    for (int i = 0; i < count; ++i) {
-        const std::size_t at = out.size();
-        out.resize(at + 12 + data.size());
-        PutBigEndian32(out.data() + at, std::uint32_t(data.size()));
-        std::memcpy(out.data() + at + 4, type, 4);
-        std::copy(data.begin(), data.end(), out.begin() + std::ptrdiff_t(at + 8));
-        FixPngCrc(out, at);
-    }
+    for (int i = 0; i < count; ++i)
+        AppendPngChunk(out, type, data);
     out.insert(out.end(), png.begin() + std::ptrdiff_t(idat), png.end());
     return out;
 }

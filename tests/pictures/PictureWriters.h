@@ -44,6 +44,8 @@ Bytes WritePng(const QImage& picture, const PngOptions& options = {});
 std::size_t FindPngChunk(const Bytes& png, const char type[4]);
 // Rewrites a chunk's CRC after its data has been changed.
 void FixPngCrc(Bytes& png, std::size_t chunk);
+// Appends a chunk with its length and CRC.
+void AppendPngChunk(Bytes& png, const char type[4], const Bytes& data);
 // A PNG whose header claims the given size, with a valid CRC.
 Bytes WithPngSize(Bytes png, std::uint32_t width, std::uint32_t height);
 // The PNG's header with one IDAT holding the given filtered rows, compressed, and an IEND.
