@@ -73,3 +73,6 @@ add_test(NAME e2e.accessibility.ScreenReader
 set_tests_properties(e2e.accessibility.ScreenReader PROPERTIES
   ENVIRONMENT "${e2eEnvironment};QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1;PYTHONWARNINGS=ignore::DeprecationWarning"
   TIMEOUT 150 LABELS e2e)
+lagunov_add_e2e_tests(test_limits
+  PlaysUnderLimits.test_a_journey_and_a_page_play_as_usual
+  EndsWithOneLineBelowWhatQtNeeds.test_too_few_open_files_and_too_little_memory_each_end_it_with_status_one)
