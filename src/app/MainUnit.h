@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <QTimer>
 
 #include <memory>
 
@@ -38,6 +39,8 @@ public:
     // The whole screen, the scene as large as it fits under the menu bar; leaving it gives the
     // window back as it was.
     void SetFullScreen(bool on);
+    // F11: the other mode than the last one asked for.
+    void ToggleFullScreen();
     bool SoundsOn() const;
 
     tk::TStage* Stage;                          // the client area, showing Panel at scale
@@ -68,6 +71,9 @@ private:
     // The frame the window was placed for; the window manager's real one may differ.
     QMargins placedFor;
     int placements = 0;
+    bool fullScreenWanted = false;
+    // Runs while a change of mode settles; at its end the mode last asked for is applied.
+    QTimer modeSettling;
 };
 
 extern TMainForm* MainForm;
