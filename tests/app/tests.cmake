@@ -9,6 +9,7 @@ lagunov_add_tests(app_tests
   app/MutedStartTest.cpp
   app/CommandLineTest.cpp
   app/ScalingTest.cpp
+  app/ScaleChangeTest.cpp
   app/ApplicationIdentityTest.cpp
   app/LargeBlocksTest.cpp
   app/CannotGoOnTest.cpp
