@@ -1,12 +1,13 @@
 #include "app/CannotGoOn.h"
 
+#include "support/AddressSpace.h"
+
 #include <QThread>
 
 #include <glib.h>
 
 #include <sys/resource.h>
 
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -15,15 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::size_t AddressSpaceInUse()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmSize:", 0) == 0)
-            return std::stoul(line.substr(7)) * 1024;
-    return 0;
-}
 
 struct Failure {
     const char* name;
@@ -41,7 +33,7 @@ TEST(CannotGoOnDeathTest, EachWayOfFailingEndsWithStatusOneAndOneLine)
         {"Qt", [] { qFatal("no way on"); }, "^lagunov: cannot go on: no way on\n$"},
         {"thread",
          [] {
-             const rlimit limit{AddressSpaceInUse() + 2 * 1024 * 1024, RLIM_INFINITY};
+             const rlimit limit{rlim_t(AddressSpaceInUse()) + 2 * 1024 * 1024, RLIM_INFINITY};
              setrlimit(RLIMIT_AS, &limit);
              QThread* thread = QThread::create([] {});
              thread->start();

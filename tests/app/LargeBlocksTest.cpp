@@ -1,5 +1,7 @@
 #include "app/LargeBlocks.h"
 
+#include "support/AddressSpace.h"
+
 #include <QImage>
 
 #include <barrier>
@@ -60,15 +62,6 @@ TEST(LargeBlocks, ASmallerPictureReusesTheHeapsMemoryWithoutPageFaults)
     EXPECT_LT(faults, 16);
 }
 
-long AddressSpace()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmSize:", 0) == 0)
-            return std::stol(line.substr(7)) * 1024;
-    return 0;
-}
-
 // Each thread costs its stack, not another arena of 64 MiB besides.
 TEST(LargeBlocks, ThreadsThatAllocateShareArenasSoTheAddressSpaceGrowsOnlyByTheirStacks)
 {
@@ -77,7 +70,7 @@ TEST(LargeBlocks, ThreadsThatAllocateShareArenasSoTheAddressSpaceGrowsOnlyByThei
     std::barrier allAllocated(Threads + 1);
     std::barrier measured(Threads + 1);
     std::vector<std::thread> threads;
-    const long before = AddressSpace();
+    const long before = AddressSpaceInUse();
     for (int i = 0; i < Threads; ++i)
         threads.emplace_back([&] {
             void* volatile block = std::malloc(1024);
@@ -86,7 +79,7 @@ TEST(LargeBlocks, ThreadsThatAllocateShareArenasSoTheAddressSpaceGrowsOnlyByThei
             std::free(block);
         });
     allAllocated.arrive_and_wait();
-    const long grown = AddressSpace() - before;
+    const long grown = AddressSpaceInUse() - before;
     measured.arrive_and_wait();
     for (std::thread& thread : threads)
         thread.join();

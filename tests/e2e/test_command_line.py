@@ -10,7 +10,7 @@ import time
 import unittest
 
 import pulse
-from harness import LagunovTestCase, program_command, source_dir
+from harness import LagunovTestCase, SoundServerCase, program_command, source_dir
 from test_install import APP_ID, desktop_entry
 from xsession import poll
 
@@ -111,20 +111,12 @@ class DesktopIdentity(LagunovTestCase):
         self.assertEqual(entry["StartupWMClass"], APP_ID)
 
 
-class MutedStartHeard(LagunovTestCase):
+class MutedStartHeard(SoundServerCase):
     """--mute through the real mixer, into a private sound server."""
-
-    def setUp(self):
-        self.pulse = pulse.PulseServer()
-        self.addCleanup(self.pulse.stop)
-        super().setUp()
 
     def launch(self):
         command, workdir, assets = super().launch()
         return command + ["--mute"], workdir, assets
-
-    def program_env(self):
-        return self.pulse.env({})
 
     def loudest(self, seconds):
         """The largest sample the sink played in the next seconds."""

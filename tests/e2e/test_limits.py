@@ -16,8 +16,7 @@ import time
 import unittest
 
 import pulse
-import screens
-from harness import LagunovTestCase, program_command, source_dir
+from harness import SoundServerCase, program_command, source_dir
 from xsession import XServer, copy_assets
 
 # The smallest limits the game plays a whole journey and an encyclopedia page under, sound and
@@ -41,46 +40,28 @@ def limited(command, open_files=None, address_space_kb=None):
 
 
 @unittest.skipUnless(pulse.available(), "needs pulseaudio and pulseaudio-utils")
-class PlaysUnderLimits(LagunovTestCase):
+class PlaysUnderLimits(SoundServerCase):
     """A won journey by keys and an encyclopedia page, with the music and the sounds on, and
     nothing said on stderr about resources."""
 
     open_files = SMALLEST_OPEN_FILES
     address_space_kb = SMALLEST_ADDRESS_SPACE_KB
 
-    def setUp(self):
-        self.pulse = pulse.PulseServer()
-        self.addCleanup(self.pulse.stop)
-        super().setUp()
-
     def launch(self):
         command, workdir, assets = super().launch()
         return limited(command, self.open_files, self.address_space_kb), workdir, assets
-
-    def program_env(self):
-        return self.pulse.env({})
 
     def messages(self):
         self.program.messages.seek(0)
         return self.program.messages.read().decode(errors="replace")
 
     def test_a_journey_and_a_page_play_as_usual(self):
-        self.wait_for(self.looks.menu())
-        self.x.key("Return")
-        self.wait_for(self.looks.start())
-        self.x.key("Return")
-        for chapter in range(1, 11):
-            self.wait_for(self.looks.game(chapter))
-            self.x.key(str(screens.CORRECT_ANSWERS[chapter - 1]))
-        self.wait_for(self.looks.end(won=True))
-        self.x.key("Escape")
-        self.wait_for(self.looks.menu())
-        self.x.key("2")
-        self.wait_for(self.looks.topic_menu())
-        self.x.key("9")
-        self.wait_for(self.looks.page(9))
-        self.x.key("Escape")
-        self.wait_for(self.looks.topic_menu())
+        self.win_a_journey_by_keys()
+        # Back to the menu, then the encyclopedia, its ninth page and back to the topics.
+        for key, look in (("Escape", self.looks.menu()), ("2", self.looks.topic_menu()),
+                          ("9", self.looks.page(9)), ("Escape", self.looks.topic_menu())):
+            self.x.key(key)
+            self.wait_for(look)
         self.assertIsNone(self.program.process.poll())
         said = self.messages()
         for trouble in ("cannot go on", "sound is off", "Too many open files", "annot allocate"):
