@@ -163,6 +163,7 @@ void EndScreenShowBare(benchmark::State& state, bool twice)
 int main(int argc, char** argv)
 {
     GiveLargeBlocksBackToTheSystem();
+    ShareArenasBetweenThreads();
     QApplication application(argc, argv);
     tk::LoadFonts();
     tk::QtClock clock;

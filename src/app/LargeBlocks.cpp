@@ -8,3 +8,8 @@ void GiveLargeBlocksBackToTheSystem()
     mallopt(M_MMAP_THRESHOLD, Large);
     mallopt(M_TRIM_THRESHOLD, Large);
 }
+
+void ShareArenasBetweenThreads()
+{
+    mallopt(M_ARENA_MAX, 2);
+}

@@ -31,6 +31,8 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 constexpr int ClientWidth = 1016;
+// How long a change between fullscreen and the window takes to settle with the window manager.
+constexpr int ModeSettlingMs = 250;
 constexpr int ClientHeight = 714;
 // A scene smaller than this is no use; the window is then too large for the screen.
 constexpr double SmallestScale = 0.01;
@@ -64,7 +66,13 @@ TMainForm::TMainForm(Services& services, const StartOptions& options)
     SetWindowScale(1.0);
 
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(fullScreen, &QShortcut::activated, this, [this] { SetFullScreen(!isFullScreen()); });
+    connect(fullScreen, &QShortcut::activated, this, [this] { ToggleFullScreen(); });
+    modeSettling.setSingleShot(true);
+    modeSettling.setInterval(ModeSettlingMs);
+    connect(&modeSettling, &QTimer::timeout, this, [this] {
+        if (fullScreenWanted != isFullScreen())
+            SetFullScreen(fullScreenWanted);
+    });
 
     Hra1 = menuBar()->addMenu(QString::fromUtf8("&Hra"));
     mHudba = new tk::TMenuItem(Hra1, QString::fromUtf8("&Hudba"));
@@ -170,10 +178,21 @@ void TMainForm::SetWindowScale(double scale)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void TMainForm::ToggleFullScreen()
+{
+    // Every press counts, but a change is asked of the window system only once the last one has
+    // settled: asked while it is under way, Qt's idea of the mode can be one step behind.
+    fullScreenWanted = !fullScreenWanted;
+    if (!modeSettling.isActive())
+        SetFullScreen(fullScreenWanted);
+}
+
 void TMainForm::SetFullScreen(bool on)
 {
+    fullScreenWanted = on;
     if (on == isFullScreen() && isVisible())
         return;
+    modeSettling.start();
     if (on) {
         // Where the window's frame was: it is gone while in fullscreen.
         placement->Stop();

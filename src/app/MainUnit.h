@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -50,6 +51,8 @@ public:
     // The whole screen, the scene as large as it fits under the menu bar; leaving it gives the
     // window back as it was.
     void SetFullScreen(bool on);
+    // F11: the other mode than the last one asked for.
+    void ToggleFullScreen();
     bool SoundsOn() const;
 
     tk::TStage* Stage;                          // the client area, showing Panel at scale
@@ -84,6 +87,9 @@ private:
     double windowScale = 1.0;
     // Where the frame stood before fullscreen; none when the window was never shown in one.
     std::optional<QPoint> normalFrame;
+    bool fullScreenWanted = false;
+    // Runs while a change of mode settles; at its end the mode last asked for is applied.
+    QTimer modeSettling;
 };
 
 extern TMainForm* MainForm;

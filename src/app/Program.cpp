@@ -16,6 +16,11 @@
 #include "toolkit/Application.h"
 #include "toolkit/Style.h"
 
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+
 TStartGameForm* StartGameForm = nullptr;
 TGameForm* GameForm = nullptr;
 TEndGameForm* EndGameForm = nullptr;
@@ -41,6 +46,10 @@ std::unique_ptr<Form> CreateForm(Form*& global, Args&... args)
 Program::Program(Services& services, const StartOptions& options)
     : options(options), audio(services.audio)
 {
+    // Qt's own pool scales, converts and paints large pictures in parts, with a thread per core
+    // by default, each with its own wakeup descriptor: held to four, the open files and the
+    // address space the program needs are the same on any computer.
+    QThreadPool::globalInstance()->setMaxThreadCount(std::min(QThread::idealThreadCount(), 4));
     tk::Application().Title = "Lagunov";
     tk::InstallAccessibility();
     tk::InstallStyle();

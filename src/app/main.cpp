@@ -1,4 +1,5 @@
 #include "app/ApplicationIdentity.h"
+#include "app/CannotGoOn.h"
 #include "app/CommandLine.h"
 #include "app/LargeBlocks.h"
 #include "app/OpenDisplay.h"
@@ -31,7 +32,9 @@ QStringList Arguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    EndWithOneLineWhenNothingCanGoOn();
     GiveLargeBlocksBackToTheSystem();
+    ShareArenasBetweenThreads();
     // Read before the display is opened: the help, the version and a refusal need none.
     const CommandLine commandLine = ReadCommandLine(Arguments(argc, argv));
     if (commandLine.action != CommandLine::Action::Start) {
@@ -46,6 +49,7 @@ int main(int argc, char** argv)
     }
 
     SetApplicationIdentity();
+    EndWhenLimitsLeaveTooLittleForTheDisplay();
     // Declared in the order of need and so ended in the reverse one, each before what it uses:
     // Program first (its windows, then its decoding threads), then the sound device (its sounds
     // closed, its threads stopped), the event queue, the clock and the error report, and last

@@ -1,6 +1,7 @@
 # Sources of src/app, listed explicitly (main.cpp is the program's alone).
 set(LAGUNOV_APP_SOURCES
   src/app/ApplicationIdentity.cpp
+  src/app/CannotGoOn.cpp
   src/app/CommandLine.cpp
   src/app/CreditUnit.cpp
   src/app/FirstFrame.cpp

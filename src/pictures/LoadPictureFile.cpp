@@ -52,6 +52,5 @@ QImage ReadPictureFile(const std::string& path)
 
 void LoadPictureFile(tk::TImage& element, const std::string& path)
 {
-    element.SetPicture(ReadPictureFileAt(path, element.DeviceScale()),
-                       [path](double deviceScale) { return ReadPictureFileAt(path, deviceScale); });
+    element.SetPicture(ReadPictureFileAt(path, element.DeviceScale()));
 }

@@ -19,5 +19,6 @@ QImage ReadPictureFile(const std::string& path);
 // Puts a picture file into a picture element: only once the file has been read and decoded
 // whole is the element's picture replaced and repainted, so on any error it keeps its picture.
 // Where the element is drawn at a device scale above 1, its 2× rendering serves when it reads
-// (ReadPictureFileAt); the element may read the file again when its scale changes.
+// (ReadPictureFileAt). The file is read here only: a later change of scale shows the picture
+// read now, scaled, until the next load.
 void LoadPictureFile(tk::TImage& element, const std::string& path);

@@ -40,9 +40,6 @@ void LoadPictureFiles(PictureDecoders& decoders, std::span<const PictureLoad> lo
     for (std::size_t i = 0; i < loads.size(); ++i) {
         if (readings[i].error)
             std::rethrow_exception(readings[i].error);
-        loads[i].element.SetPicture(RenderingAt(std::move(readings[i].once), std::move(readings[i].twice)),
-                                    [path = loads[i].path](double deviceScale) {
-                                        return ReadPictureFileAt(path, deviceScale);
-                                    });
+        loads[i].element.SetPicture(RenderingAt(std::move(readings[i].once), std::move(readings[i].twice)));
     }
 }

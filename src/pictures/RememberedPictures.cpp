@@ -32,17 +32,19 @@ void RememberedPictures::Load(tk::TImage& element, const std::string& path)
 {
     const double deviceScale = element.DeviceScale();
     const std::string identity = IdentityAt(path, deviceScale);
-    auto source = [path](double scale) { return ReadPictureFileAt(path, scale); };
     const auto known = entries.find(path);
     if (known != entries.end() && known->second.identity == identity && known->second.deviceScale == deviceScale &&
         known->second.shownSize == element.ShownSize() && identity.front() != '-') {
-        element.SetShownPicture(known->second.shown, known->second.natural, source);
+        element.SetShownPicture(known->second.shown, known->second.natural);
         return;
     }
     entries.erase(path);
     LoadPictureFile(element, path);
-    // Scaled now rather than at the paint, so that the decoded picture is let go of here.
+    // Scaled now rather than at the paint, and the element given the scaled copy alone, so that
+    // the decoded picture is let go of here.
     const QImage shown = element.ShownPicture();
+    if (!shown.isNull())
+        element.SetShownPicture(shown, element.NaturalSize());
     // Examined again after reading: a file changed meanwhile is read afresh next time.
     if (!shown.isNull() && IdentityAt(path, deviceScale) == identity)
         entries[path] = Entry{identity, deviceScale, element.ShownSize(), element.NaturalSize(), shown};

@@ -44,16 +44,18 @@ void TImage::SetPicture(QImage newPicture, Source newSource)
     picture = PaintReady(std::move(newPicture));
     natural = picture.deviceIndependentSize();
     source = std::move(newSource);
+    otherRendering = false;
     shown = QImage();
     PictureOrLayoutChanged();
 }
 
-void TImage::SetShownPicture(QImage shownCopy, QSizeF naturalSize, Source newSource)
+void TImage::SetShownPicture(QImage shownCopy, QSizeF naturalSize)
 {
     picture = QImage();
     shown = PaintReady(std::move(shownCopy));
     natural = naturalSize;
-    source = std::move(newSource);
+    source = Source();
+    otherRendering = false;
     PictureOrLayoutChanged();
 }
 
@@ -96,12 +98,8 @@ void TImage::resizeEvent(QResizeEvent*)
 
 void TImage::ScaleChanged()
 {
-    const bool wantTwice = DeviceScale() > 1.0;
     const QImage& held = Picture();
-    if (source && !held.isNull() && wantTwice != (held.devicePixelRatio() > 1.0)) {
-        ReadAgain();
-        shown = QImage();
-    }
+    otherRendering = source && !held.isNull() && (DeviceScale() > 1.0) != (held.devicePixelRatio() > 1.0);
     PictureOrLayoutChanged();
 }
 
@@ -125,6 +123,10 @@ QSize TImage::ShownSize() const
 
 const QImage& TImage::Shown()
 {
+    if (std::exchange(otherRendering, false)) {
+        ReadAgain();
+        shown = QImage();
+    }
     const QSize target = ShownSize();
     if (!shown.isNull() && shown.size() == target)
         return shown;

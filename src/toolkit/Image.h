@@ -15,10 +15,13 @@ namespace tk {
 // 2 (a 2× rendering) has half its pixel size. It is drawn at the output device's resolution.
 // Transparent parts show what lies beneath; an element without a picture paints nothing, which
 // makes it an invisible hot spot. It answers the mouse only and never takes the keyboard focus.
+// A change of size or scale is painted from what the element holds, scaled when it next paints:
+// an element out of sight does nothing until it shows.
 class TImage : public TControl {
     Q_OBJECT
 public:
-    // Reads the element's picture again, for the given device scale; may throw.
+    // Reads the element's picture again, for the given device scale, from the program's own
+    // data (never a file, which is read at its step only); may throw.
     using Source = std::function<QImage(double deviceScale)>;
 
     explicit TImage(QWidget* parent);
@@ -28,13 +31,13 @@ public:
     void SetPicture(QImage picture);
     // The same, for a picture that can be read again from where it came from: a stretched
     // element that keeps a scaled copy then keeps only that, and reads the picture again when
-    // its size, its scale or its Stretch changes. A new scale that asks for the other rendering
-    // (2× or 1×) reads it too; when reading fails, the element keeps what it has.
+    // it next paints at another size or Stretch. A new scale that asks for the other rendering
+    // (2× or 1×) reads it then too; when reading fails, the element keeps what it has.
     void SetPicture(QImage picture, Source source);
-    // A picture as ShownPicture() gave it for an element of this size and scale, shown as it is;
-    // `natural` is the picture's own size in scene pixels. The element reads its source again
-    // should it need the picture itself.
-    void SetShownPicture(QImage shownCopy, QSizeF natural, Source source);
+    // A picture as ShownPicture() gave it for an element of this size and scale, shown as it is
+    // and kept instead of the picture itself; `natural` is the picture's own size in scene
+    // pixels. Another size is scaled from the copy.
+    void SetShownPicture(QImage shownCopy, QSizeF natural);
 
     // What the element holds: the picture, or for a stretched one that can be read again and is
     // kept scaled, the picture as scaled to the element.
@@ -79,6 +82,8 @@ private:
     QSizeF natural; // the picture's size in scene pixels
     Source source;
     bool stretch = false;
+    // The scale asks for the other rendering of the source's picture, read when next painted.
+    bool otherRendering = false;
     // The picture a press on this one went to: itself, or a sibling where the press lay to
     // the device pixel.
     TImage* pressedOn = nullptr;

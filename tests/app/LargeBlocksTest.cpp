@@ -1,10 +1,17 @@
 #include "app/LargeBlocks.h"
 
+#include "support/AddressSpace.h"
+
 #include <QImage>
 
+#include <barrier>
+#include <cstdlib>
 #include <fstream>
+#include <string>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +60,31 @@ TEST(LargeBlocks, ASmallerPictureReusesTheHeapsMemoryWithoutPageFaults)
         faults = PageFaults() - before;
     }
     EXPECT_LT(faults, 16);
+}
+
+// Each thread costs its stack, not another arena of 64 MiB besides.
+TEST(LargeBlocks, ThreadsThatAllocateShareArenasSoTheAddressSpaceGrowsOnlyByTheirStacks)
+{
+    ShareArenasBetweenThreads();
+    constexpr int Threads = 12;
+    std::barrier allAllocated(Threads + 1);
+    std::barrier measured(Threads + 1);
+    std::vector<std::thread> threads;
+    const long before = AddressSpaceInUse();
+    for (int i = 0; i < Threads; ++i)
+        threads.emplace_back([&] {
+            void* volatile block = std::malloc(1024);
+            allAllocated.arrive_and_wait();
+            measured.arrive_and_wait();
+            std::free(block);
+        });
+    allAllocated.arrive_and_wait();
+    const long grown = AddressSpaceInUse() - before;
+    measured.arrive_and_wait();
+    for (std::thread& thread : threads)
+        thread.join();
+    constexpr long MiB = 1024 * 1024;
+    EXPECT_LT(grown, Threads * 9 * MiB + 64 * MiB) << grown / MiB << " MiB";
 }
 
 } // namespace

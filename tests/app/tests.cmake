@@ -10,10 +10,12 @@ lagunov_add_tests(app_tests
   app/MutedStartTest.cpp
   app/CommandLineTest.cpp
   app/ScalingTest.cpp
+  app/ScaleChangeTest.cpp
   app/ApplicationIdentityTest.cpp
   app/LargeBlocksTest.cpp
+  app/CannotGoOnTest.cpp
 )
-target_link_libraries(app_tests PRIVATE Qt6::Test)
+target_link_libraries(app_tests PRIVATE Qt6::Test PkgConfig::GLIB)
 
 # The scaling tests again on a screen of device pixel ratio 2, as at 200 % desktop scaling.
 add_executable(scaling_dpr2_tests app/ScalingTest.cpp support/QtMain.cpp)

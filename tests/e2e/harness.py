@@ -7,6 +7,7 @@ import tempfile
 import time
 import unittest
 
+import pulse
 import screens
 from panel import Panel
 from screens import Check, Screen
@@ -174,8 +175,31 @@ class LagunovTestCase(unittest.TestCase):
         self.x.click(columns[0], rows[0], repeat=3)
         return poll(self.x.selection, 5, what="the selected text")
 
+    def win_a_journey_by_keys(self):
+        """From the main menu to the end screen of a won journey, by keys alone."""
+        self.wait_for(self.looks.menu())
+        self.x.key("Return")
+        self.wait_for(self.looks.start())
+        self.x.key("Return")
+        for chapter in range(1, 11):
+            self.wait_for(self.looks.game(chapter))
+            self.x.key(str(screens.CORRECT_ANSWERS[chapter - 1]))
+        self.wait_for(self.looks.end(won=True))
+
     def wait_window(self, name, timeout=10):
         return poll(lambda: self.program.other_windows(name), timeout, what=f"a window titled {name}")[0]
 
     def wait_no_window(self, name, timeout=10):
         poll(lambda: not self.program.other_windows(name), timeout, what=f"the window titled {name} to close")
+
+
+class SoundServerCase(LagunovTestCase):
+    """The program playing into a private sound server of its own (pulse.py)."""
+
+    def setUp(self):
+        self.pulse = pulse.PulseServer()
+        self.addCleanup(self.pulse.stop)
+        super().setUp()
+
+    def program_env(self):
+        return self.pulse.env({})

@@ -5,25 +5,17 @@ import shutil
 import tempfile
 
 import pulse
-from harness import LagunovTestCase
+from harness import SoundServerCase
 
 
-class HeardCase(LagunovTestCase):
+class HeardCase(SoundServerCase):
     """The program started with `arguments`, its sound going to a null sink of its own."""
 
     arguments = []
 
-    def setUp(self):
-        self.pulse = pulse.PulseServer()
-        self.addCleanup(self.pulse.stop)
-        super().setUp()
-
     def launch(self):
         command, workdir, assets = super().launch()
         return command + self.arguments, workdir, assets
-
-    def program_env(self):
-        return self.pulse.env({})
 
     def record(self):
         """Starts recording the sink; stop it with frames()."""

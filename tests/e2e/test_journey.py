@@ -45,14 +45,7 @@ class JourneyRoad(LagunovTestCase):
         self.wait_for(self.looks.menu())
 
     def test_won_journey_by_keys_alone(self):
-        self.wait_for(self.looks.menu())
-        self.x.key("Return")
-        self.wait_for(self.looks.start())
-        self.x.key("Return")
-        for chapter in range(1, 11):
-            self.wait_for(self.looks.game(chapter))
-            self.x.key(str(screens.CORRECT_ANSWERS[chapter - 1]))
-        self.wait_for(self.looks.end(won=True))
+        self.win_a_journey_by_keys()
         self.x.key("Return")
         self.wait_for(self.looks.start())
         self.x.key("Escape")

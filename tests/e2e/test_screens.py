@@ -1,5 +1,6 @@
 """The game on the screens children use, under a window manager with a panel that reserves the
-bottom 40 pixels: a small laptop, a large screen at 200 % desktop scaling, and fullscreen."""
+bottom 40 pixels: a small laptop, a large screen at 200 % desktop scaling, fullscreen, and F11
+pressed quickly."""
 
 import time
 import unittest
@@ -216,6 +217,29 @@ class LargeScaleFactor(ScreenCase):
                 # Drawn smaller than the factor alone would draw it.
                 self.assertLess(program.scale, float(factor))
                 program.stop()
+class QuickPresses(ScreenCase):
+    """F11 pressed fifty times, 15 ms apart: every press counts, so the window ends where it
+    began, and one press more fills the screen."""
+    screen_size = (1920, 1080)
+
+    def settled_geometry(self):
+        seen = []
+
+        def still():
+            seen.append(self.x.geometry(self.program.window))
+            return len(seen) > 5 and len(set(seen[-6:])) == 1
+
+        poll(still, 15, interval=0.2, what="the window to settle")
+        return seen[-1]
+
+    def test_fifty_presses_leave_the_window_and_one_more_fills_the_screen(self):
+        self.wait_for(self.looks.menu())
+        windowed = self.x.geometry(self.program.window)
+        self.x.xdotool("key", "--delay", "15", *["F11"] * 50)
+        self.assertEqual(self.settled_geometry()[2:], windowed[2:])
+        self.wait_for(self.looks.menu())
+        self.x.key("F11")
+        self.assertEqual(self.settled_geometry(), (0, 0) + self.screen_size)
 
 
 if __name__ == "__main__":

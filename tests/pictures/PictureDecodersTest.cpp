@@ -1,5 +1,7 @@
 #include "pictures/PictureDecoders.h"
 
+#include "support/AddressSpace.h"
+
 #include <sys/resource.h>
 
 #include <atomic>
@@ -7,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <set>
@@ -61,20 +62,11 @@ TEST(PictureDecoders, RunsEveryJobOnceBeforeItReturns)
     }
 }
 
-std::size_t AddressSpaceInUse()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmSize:", 0) == 0)
-            return std::stoul(line.substr(7)) * 1024;
-    return 0;
-}
-
 // With too little address space left for a thread's stack, as under a low `ulimit -v`: one
 // line says so, and every job runs on the caller. Exits 0 when it did.
 [[noreturn]] void DecodeWithoutRoomForAThread()
 {
-    const rlimit limit{AddressSpaceInUse() + 2 * 1024 * 1024, RLIM_INFINITY};
+    const rlimit limit{rlim_t(AddressSpaceInUse()) + 2 * 1024 * 1024, RLIM_INFINITY};
     setrlimit(RLIMIT_AS, &limit);
     PictureDecoders decoders(2);
     int runs = 0;

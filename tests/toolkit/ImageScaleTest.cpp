@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -154,6 +155,31 @@ TEST_F(SceneAtTwo, AStretchedPictureNearItsSizeKeepsOnlyItsScaledCopy)
     EXPECT_EQ(screen.pixel(4, 6), 0xff336699u);
     EXPECT_EQ(screen.pixel(11, 13), 0xff336699u);
     EXPECT_EQ(screen.pixel(12, 13), tk::clBtnFace.rgb());
+}
+
+// A scale that asks for the other rendering reads it when the element next paints: out of sight,
+// nothing is read, however often the scale changes meanwhile.
+TEST_F(SceneAtTwo, AnotherScaleReadsTheOtherRenderingOnlyWhenTheElementShows)
+{
+    std::vector<double> reads;
+    const auto source = [&](double deviceScale) {
+        reads.push_back(deviceScale);
+        QImage picture = Checker(deviceScale > 1.0 ? 8 : 4, deviceScale > 1.0 ? 8 : 4);
+        picture.setDevicePixelRatio(deviceScale > 1.0 ? 2.0 : 1.0);
+        return picture;
+    };
+    element->SetPicture(source(1.0), source);
+    reads.clear();
+    element->hide();
+    root.SetSceneScale(QSize(20, 20), 1.0);
+    root.SetSceneScale(QSize(20, 20), 2.0);
+    root.SetSceneScale(QSize(20, 20), 1.5);
+    Render();
+    EXPECT_TRUE(reads.empty());
+    element->show();
+    Render();
+    EXPECT_EQ(reads, std::vector<double>{1.5});
+    EXPECT_EQ(element->Picture().devicePixelRatio(), 2.0);
 }
 
 TEST_F(SceneAtTwo, APictureGivenWithoutASourceIsKeptAsGiven)
