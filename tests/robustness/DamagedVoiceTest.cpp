@@ -23,10 +23,11 @@ public:
     void Harm(const std::string& clip, ::Harm harm)
     {
         assets.Remove(clip);
-        if (harm == ::Harm::Empty)
+        if (harm == ::Harm::Empty) {
             std::ofstream(assets.FullPath(clip)).close();
-        else if (harm == ::Harm::Pipe)
+        } else if (harm == ::Harm::Pipe) {
             ASSERT_EQ(::mkfifo(assets.FullPath(clip).c_str(), 0600), 0);
+        }
     }
     void Rest(QWidget* element)
     {
