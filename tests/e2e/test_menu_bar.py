@@ -80,6 +80,10 @@ class AboutDialogUnderAWindowManager(LagunovTestCase):
         self.x.xdotool("windowactivate", self.program.window, check=False)
         poll(lambda: self.x.property("_NET_ACTIVE_WINDOW") == f"window id # {dialog:#x}", 5,
              what="the dialog to be active again")
+        # The window manager's keys go to the window with the keyboard focus, which follows a
+        # moment later on a busy computer.
+        poll(lambda: self.x.xdotool("getwindowfocus", check=False).strip() == str(dialog), 5,
+             what="the dialog to have the keyboard focus again")
 
     def stacked_above_the_main_window(self, dialog):
         order = self.x.property("_NET_CLIENT_LIST_STACKING") or ""
