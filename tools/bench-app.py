@@ -17,6 +17,9 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# The private sound server of the real-window tests, to hear the voice by.
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+import pulse  # noqa: E402
 # Both are replaced by a private copy at the start, so a rebuild of the art meanwhile cannot
 # disturb a run.
 ASSETS = os.path.join(ROOT, "assets")
@@ -132,18 +135,69 @@ def measure_idle(build, env):
             p.wait()
 
 
-def measure_journeys(build, env):
+def client_top(env, window):
+    """The client area's top in the window, below the menu bar."""
+    geometry = dict(line.split("=", 1) for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", window], env=env, capture_output=True,
+        text=True).stdout.split())
+    return int(geometry["HEIGHT"]) - CLIENT_HEIGHT + BEVEL
+
+
+VOICE_RUNS = 10
+HEARD = 300  # a sample above this is the voice, not the mixer's rounding
+
+
+def measure_voice_onset(build, env):
+    """Median ms from the click that shows the instructions to their first sound heard in a
+    private PulseAudio null sink, with the music and sounds off and reading aloud on: the
+    screen's show step, the clip's decoding and the sound server's latency all counted."""
+    if not pulse.available():
+        return None
+    server = pulse.PulseServer()
+    program = None
+    try:
+        program = subprocess.Popen([os.path.join(build, "lagunov"), "--mute", "--read-aloud"], cwd=ASSETS,
+                                   env=server.env(env), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window = wait_for_window(env, "Lagunov")
+        top = client_top(env, window)
+        for _ in range(100):
+            if server.playing_clients() > 0:
+                break
+            time.sleep(0.05)
+        folder = tempfile.mkdtemp(prefix="lagunov-voice-")
+        onsets = []
+        for run in range(VOICE_RUNS):
+            recording = server.record(os.path.join(folder, f"{run}.wav"))
+            started = time.monotonic()
+            time.sleep(0.3)
+            subprocess.run(["xdotool", "mousemove", "--window", window, str(JOURNEY_BUTTON[0] + BEVEL),
+                            str(JOURNEY_BUTTON[1] + top), "click", "1"], env=env, check=True)
+            clicked = time.monotonic() - started
+            time.sleep(0.8)
+            subprocess.run(["xdotool", "key", "--window", window, "Escape"], env=env, check=True)
+            samples, channels = pulse.read_wav(recording.stop())
+            first = next((i // channels for i, v in enumerate(samples) if abs(v) > HEARD), None)
+            if first is not None:
+                onsets.append(1000 * (first / pulse.RATE - clicked))
+            time.sleep(0.3)
+        shutil.rmtree(folder, ignore_errors=True)
+        return sorted(onsets)[len(onsets) // 2] if onsets else float("inf")
+    finally:
+        if program:
+            program.terminate()
+            program.wait()
+        server.stop()
+
+
+def measure_journeys(build, env, options=()):
     """Peak and present RSS of the real program after start-up and after journeys 10 and 100,
     played with the mouse: the odd ones won, the even ones lost."""
-    program = subprocess.Popen([os.path.join(build, "lagunov")], cwd=ASSETS, env=env,
+    program = subprocess.Popen([os.path.join(build, "lagunov"), *options], cwd=ASSETS, env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
         window = wait_for_window(env, "Lagunov")
         time.sleep(2)
-        geometry = dict(line.split("=", 1) for line in subprocess.run(
-            ["xdotool", "getwindowgeometry", "--shell", window], env=env, capture_output=True,
-            text=True).stdout.split())
-        top = int(geometry["HEIGHT"]) - CLIENT_HEIGHT + BEVEL
+        top = client_top(env, window)
 
         def click_args(point):
             return ["mousemove", "--window", window, str(point[0] + BEVEL), str(point[1] + top),
@@ -230,6 +284,10 @@ def main():
         (floor_cpu, floor_peak), (program_cpu, program_peak) = measure_idle(build, env)
         print(f"== {JOURNEYS} journeys with the mouse", flush=True)
         marks, read_per_journey = measure_journeys(build, env)
+        print(f"== {JOURNEYS} journeys with the mouse, reading aloud", flush=True)
+        aloud, _ = measure_journeys(build, env, ["--read-aloud"])
+        print("== the voice heard after its screen shows, through a sound server", flush=True)
+        voice_onset = measure_voice_onset(build, env)
         print("== chapter change and end screen, in-process", flush=True)
         medians = run_benchmarks(build, env)
         two_cores = run_benchmarks(build, env, "0,1", "chapter change|at s = 2") if shutil.which("taskset") else {}
@@ -289,6 +347,12 @@ def main():
     peak_100 = marks[JOURNEYS][0]
     row(f"peak RSS after {JOURNEYS} journeys (MB)", f"{peak_100:.1f}", f"{floor_peak:.1f} floor",
         f"+{peak_100 - floor_peak:.1f} MB", "<= floor + 25 MB", peak_100 <= floor_peak + 25)
+    aloud_100 = aloud[JOURNEYS][0]
+    row("  the same reading aloud (MB)", f"{aloud_100:.1f}", f"{peak_100:.1f} without",
+        f"{aloud_100 - peak_100:+.1f} MB", "<= without + 5 MB", aloud_100 <= peak_100 + 5)
+    if voice_onset is not None:
+        row("voice heard after its screen's click (ms, median)", f"{voice_onset:.0f}", "-", "-", "<= 100 ms",
+            voice_onset <= 100)
     growth_peak = marks[JOURNEYS][0] - marks[10][0]
     growth_rss = marks[JOURNEYS][1] - marks[10][1]
     row("growth, journey 10 -> 100 (MB)", f"peak {growth_peak:+.1f}, now {growth_rss:+.1f}",
