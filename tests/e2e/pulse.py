@@ -63,6 +63,7 @@ class Recording:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        self.process.stderr.close()
         return self.path
 
 

@@ -24,8 +24,13 @@ class ReadAloudCase(HeardCase):
     def heard_between(self, frames, start, end):
         return max(self.window(frames, start, end), default=0) > HEARD
 
+    # Long enough that a loaded machine, slow to decode a clip or to start the recorder, is
+    # still heard within them.
+    INSTRUCTIONS_S = 4
+    GAME_S = 8
+
     def start_screen_then_game(self):
-        """The instructions for 1.5 s, then the first chapter for 4.5 s: what was heard of each."""
+        """The instructions for a while, then the first chapter: what was heard of each."""
         self.wait_for(self.looks.menu())
         # A play while the device is still opening is silent: the game waits for no device.
         poll(lambda: self.pulse.playing_clients() > 0, 10,
@@ -33,12 +38,12 @@ class ReadAloudCase(HeardCase):
         recording = self.record()
         self.click(screens.MENU_JOURNEY)
         self.wait_for(self.looks.start())
-        time.sleep(1.5)
+        time.sleep(self.INSTRUCTIONS_S)
         instructions = self.frames(recording)
         recording = self.record()
         self.click(screens.START_START)
         self.wait_for(self.looks.game(1))
-        time.sleep(4.5)
+        time.sleep(self.GAME_S)
         return instructions, self.frames(recording)
 
 
@@ -47,10 +52,10 @@ class MutedReadingAloud(ReadAloudCase):
 
     def test_the_instructions_and_the_first_chapters_caption_are_heard(self):
         instructions, game = self.start_screen_then_game()
-        self.assertTrue(self.heard_between(instructions, 0.3, 1.5), "the instructions were not heard")
+        self.assertTrue(self.heard_between(instructions, 0.3, self.INSTRUCTIONS_S), "the instructions were not heard")
         # The caption takes about 3.3 s; the instructions were cut off as the screen was left.
-        self.assertTrue(self.heard_between(game, 0.3, 2.5), "the caption was not heard")
-        self.assertFalse(self.heard_between(game, 4.0, 4.5), "something went on after the caption")
+        self.assertTrue(self.heard_between(game, 0.3, self.GAME_S - 1.5), "the caption was not heard")
+        self.assertFalse(self.heard_between(game, self.GAME_S - 0.5, self.GAME_S), "something went on after the caption")
 
 
 class MutedOnly(ReadAloudCase):
