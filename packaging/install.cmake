@@ -62,7 +62,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # X platform plugin Qt loads at run time, and the fonts the screens letter with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins, libxcb1 (>= 1.15), libjpeg62-turbo (>= 1:2.1), libpng16-16 (>= 1.6), libglib2.0-0 (>= 2.74), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libc6 (>= 2.34), fonts-lato, fonts-liberation2")
-# SDL2, SDL2_mixer and libmpg123 are loaded at run time; without them the game plays silently, as the
+# SDL2, SDL2_mixer, libmpg123 and libvorbisfile are loaded at run time; without them the game plays silently, as the
 # package test shows, so apt installs them by default but the game does not need them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-mixer-2.0-0 (>= 2.6), libsdl2-2.0-0 (>= 2.0.12), libmpg123-0 (>= 1.25)")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-mixer-2.0-0 (>= 2.6), libsdl2-2.0-0 (>= 2.0.12), libmpg123-0 (>= 1.25), libvorbisfile3 (>= 1.3)")
 include(CPack)

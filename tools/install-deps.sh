@@ -11,7 +11,7 @@ if [ "${1:-}" = --list ]; then
 fi
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-mixer-dev libmpg123-dev
-       libjpeg62-turbo-dev libpng-dev zlib1g-dev libglib2.0-dev fonts-lato fonts-liberation2 libxcb1-dev
+       libvorbis-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev libglib2.0-dev fonts-lato fonts-liberation2 libxcb1-dev
        dpkg-dev)
 test=(googletest libgtest-dev xvfb xdotool x11-utils x11-apps xauth lame vorbis-tools sox
       desktop-file-utils appstream strace xclip imagemagick python3 libx11-6 binutils

@@ -36,6 +36,9 @@ public:
     void Play();
     void Stop();
     void Rewind();
+    // Closes the open sound, if there is one, letting its file and samples go; a play in
+    // progress is cut short.
+    void Close();
     // Play, Stop and Rewind throw tk::EMCIDeviceError "No MCI device open" without one.
     bool HasSoundOpen() const { return sound != nullptr; }
     // How long the play in progress has still to sound; 0 when none is playing.
@@ -44,7 +47,6 @@ public:
 private:
     bool UseNotify(bool byDefault);
     void RequireOpenSound() const;
-    void Close();
     // Catches up with a play that has reached its end but whose report is still on its way.
     void Settle();
     // A successful notice, if one is pending: handled at once, or posted as an event of its own.

@@ -241,6 +241,13 @@ bool MixerDevice::OpenDriver(std::string& why)
     return true;
 }
 
+void MixerDevice::MixStreams(void* device, unsigned char* into, int bytes)
+{
+    auto& self = *static_cast<MixerDevice*>(device);
+    self.music.MixInto(into, bytes);
+    self.voice.MixInto(into, bytes);
+}
+
 void MixerDevice::OpenMixer(bool first)
 {
     std::string why;
@@ -268,6 +275,8 @@ void MixerDevice::OpenMixer(bool first)
     Uint16 format = 0;
     Sdl().Mix_QuerySpec(&rate, &format, &channelCount);
     music.Install(rate, channelCount);
+    voice.Install(rate, channelCount);
+    Sdl().Mix_HookMusic(MixStreams, this);
     routes.Install();
     channels->Reserve();
     {
@@ -283,7 +292,9 @@ void MixerDevice::CloseMixer()
         std::lock_guard lock(gate);
         // Halting reports the plays it cuts as ended, as the silence they now are.
         Sdl().Mix_HaltChannel(-1);
+        Sdl().Mix_HookMusic(nullptr, nullptr);
         music.Remove();
+        voice.Remove();
         routes.Remove();
         phase = Phase::Busy;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/MixerRoutes.h"
-#include "audio/MusicStream.h"
+#include "audio/MixedStream.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -78,7 +78,8 @@ public:
     void SaySoundIsOff(const std::string& why);
 
     MixerRoutes& Routes() { return routes; }
-    MusicStream& Music() { return music; }
+    MixedStream& Music() { return music; }
+    MixedStream& Voice() { return voice; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -86,6 +87,8 @@ private:
 
     void Run(std::chrono::milliseconds holdOff);
     bool OpenDriver(std::string& why);
+    // The mixer's music hook: the music, then the voice, under the effects.
+    static void MixStreams(void* device, unsigned char* into, int bytes);
     // Opens the driver SDL picks, else the dummy one; Open or Absent afterwards.
     void OpenMixer(bool first);
     // Halts every play (reported as ended) and closes the mixer; Busy afterwards.
@@ -100,7 +103,8 @@ private:
 
     std::shared_ptr<ChannelPool> channels;
     MixerRoutes routes;
-    MusicStream music;
+    MixedStream music{StreamKind::Music};
+    MixedStream voice{StreamKind::Voice};
 
     // The gate: the phase, and the mixer while Open; never held across a call that may wait.
     mutable std::mutex gate;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/SoundFile.h"
+#include "audio/StreamDecoder.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,24 +10,20 @@
 
 struct mpg123_handle_struct;
 
-// An MP3 decoded as it plays, by libmpg123, into interleaved 16-bit stereo at the mixer's rate.
-// It reads the file from its first frame on, so a tag before the frames is never read. Not for
-// two threads at once: the music stream calls it under its own lock.
-class Mp3Decoder {
+// An MP3 decoded as it plays, by libmpg123. It reads the file from its first frame on, so a tag
+// before the frames is never read.
+class Mp3Decoder : public StreamDecoder {
 public:
     // None, with mpg123's reason in `why`, when the frames do not decode.
     static std::unique_ptr<Mp3Decoder> Open(FileDescriptor file, std::int64_t audioStart, int rate, std::string& why);
-    ~Mp3Decoder();
+    ~Mp3Decoder() override;
     Mp3Decoder(const Mp3Decoder&) = delete;
     Mp3Decoder& operator=(const Mp3Decoder&) = delete;
 
-    std::int64_t LengthMs() const { return lengthMs; }
-    // Decodes at another rate, should the mixer have opened anew at it.
-    void Reformat(int rate);
-    // Goes to `ms` from the start.
-    void Seek(std::int64_t ms);
-    // Up to `frames` stereo frames into `into`; fewer only at the end of the piece.
-    std::size_t Read(std::int16_t* into, std::size_t frames);
+    std::int64_t LengthMs() const override { return lengthMs; }
+    void Reformat(int rate) override;
+    void Seek(std::int64_t ms) override;
+    std::size_t Read(std::int16_t* into, std::size_t frames) override;
 
 private:
     Mp3Decoder() = default;

@@ -1,6 +1,7 @@
 #include "audio/SdlAudioBackend.h"
 
 #include "audio/EndTimer.h"
+#include "audio/MixedStream.h"
 #include "audio/MixerDevice.h"
 #include "audio/Mp3Decoder.h"
 #include "audio/Mp3Frames.h"
@@ -9,6 +10,7 @@
 #include "audio/SdlLibrary.h"
 #include "audio/SoundCheck.h"
 #include "audio/SoundFile.h"
+#include "audio/VorbisDecoder.h"
 #include "audio/WaveHeader.h"
 #include "toolkit/Exceptions.h"
 
@@ -48,12 +50,21 @@ void CheckMp3(const std::string& path, OpenedSoundFile& opened)
 std::unique_ptr<AudioSound> Decode(const std::string& path, OpenedSoundFile& opened, const MixerParts& parts,
                                    std::shared_ptr<PlayState> clock)
 {
-    if (opened.kind != SoundKind::Mp3) {
-        // Decoded whole: SDL's WAV reader, or the mixer's Vorbis decoder.
-        if (opened.kind == SoundKind::Wave)
-            ReadWaveHeader(opened.file.Get(), opened.size, path);
-        else
-            OggLengthMs(path, opened);
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    Sdl().Mix_QuerySpec(&rate, &format, &channels);
+    if (opened.kind == SoundKind::Ogg) {
+        const std::int64_t lengthMs = OggLengthMs(path, opened);
+        std::string why;
+        auto decoder = VorbisDecoder::Open(std::move(opened.file), lengthMs, rate, why);
+        if (!decoder)
+            ThrowNotASound(path, SoundKind::Ogg, why);
+        return MakeStreamSound(std::move(decoder), StreamKind::Voice, parts, std::move(clock));
+    }
+    if (opened.kind == SoundKind::Wave) {
+        // Decoded whole, by SDL's WAV reader.
+        ReadWaveHeader(opened.file.Get(), opened.size, path);
         Sdl().SDL_ClearError();
         SDL_RWops* file = TakeAsRWops(opened.file);
         Mix_Chunk* chunk = file ? Sdl().Mix_LoadWAV_RW(file, 1) : nullptr;
@@ -63,17 +74,13 @@ std::unique_ptr<AudioSound> Decode(const std::string& path, OpenedSoundFile& ope
     }
 
     CheckMp3(path, opened);
-    int rate = 0;
-    int channels = 0;
-    Uint16 format = 0;
-    Sdl().Mix_QuerySpec(&rate, &format, &channels);
     // From its first frame: a tag before it is never read.
     const std::int64_t audioStart = Mp3AudioStart(opened.file.Get());
     std::string why;
     auto decoder = Mp3Decoder::Open(std::move(opened.file), audioStart, rate, why);
     if (!decoder)
         ThrowNotASound(path, SoundKind::Mp3, why);
-    return MakeMusicSound(std::move(decoder), parts, std::move(clock));
+    return MakeStreamSound(std::move(decoder), StreamKind::Music, parts, std::move(clock));
 }
 
 } // namespace

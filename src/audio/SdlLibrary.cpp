@@ -35,18 +35,22 @@ void Load()
     void* sdl = Open("libSDL2-2.0.so.0");
     void* mixer = sdl ? Open("libSDL2_mixer-2.0.so.0") : nullptr;
     void* mpg123 = mixer ? Open("libmpg123.so.0") : nullptr;
-    if (!mpg123)
+    void* vorbisfile = mpg123 ? Open("libvorbisfile.so.3") : nullptr;
+    if (!vorbisfile)
         return;
     bool all = true;
 #define LAGUNOV_FIND_SDL(name) all = all && Find(sdl, #name, library.name);
 #define LAGUNOV_FIND_MIXER(name) all = all && Find(mixer, #name, library.name);
 #define LAGUNOV_FIND_MPG123(name) all = all && Find(mpg123, #name, library.name);
+#define LAGUNOV_FIND_VORBISFILE(name) all = all && Find(vorbisfile, #name, library.name);
     LAGUNOV_SDL_FUNCTIONS(LAGUNOV_FIND_SDL)
     LAGUNOV_MIXER_FUNCTIONS(LAGUNOV_FIND_MIXER)
     LAGUNOV_MPG123_FUNCTIONS(LAGUNOV_FIND_MPG123)
+    LAGUNOV_VORBISFILE_FUNCTIONS(LAGUNOV_FIND_VORBISFILE)
 #undef LAGUNOV_FIND_SDL
 #undef LAGUNOV_FIND_MIXER
 #undef LAGUNOV_FIND_MPG123
+#undef LAGUNOV_FIND_VORBISFILE
     loaded = all;
 }
 

@@ -5,16 +5,25 @@
 // The names without a large-file suffix: off_t is 64 bits wide on the program's platforms.
 #define MPG123_NO_LARGENAME
 #include <mpg123.h>
+// The stock callbacks over stdio are not used: the file is read with pread.
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 #include <string>
 
-// SDL2 and SDL2_mixer, and libmpg123 that decodes the music, loaded at run time rather than
+// SDL2 and SDL2_mixer, libmpg123 that decodes the music and libvorbisfile the voice, loaded at run time rather than
 // linked: they and the codecs they pull in take a good part of a start-up to load, and nothing
 // on the way to the first frame needs them, so the sound device loads them on a thread of its
 // own. Calls go through the table, with the libraries' own names and types.
 #define LAGUNOV_SDL_FUNCTIONS(X)                                                                   \
     X(SDL_AllocRW)                                                                                 \
+    X(SDL_AudioStreamAvailable)                                                                    \
+    X(SDL_AudioStreamClear)                                                                        \
+    X(SDL_AudioStreamFlush)                                                                        \
+    X(SDL_AudioStreamGet)                                                                          \
+    X(SDL_AudioStreamPut)                                                                          \
     X(SDL_ClearError)                                                                              \
+    X(SDL_FreeAudioStream)                                                                         \
     X(SDL_FreeRW)                                                                                  \
     X(SDL_FreeWAV)                                                                                 \
     X(SDL_GetAudioDeviceStatus)                                                                    \
@@ -22,6 +31,7 @@
     X(SDL_GetError)                                                                                \
     X(SDL_InitSubSystem)                                                                           \
     X(SDL_LoadWAV_RW)                                                                              \
+    X(SDL_NewAudioStream)                                                                          \
     X(SDL_QuitSubSystem)                                                                           \
     X(SDL_ResetHint)                                                                               \
     X(SDL_SetHint)                                                                                 \
@@ -59,11 +69,19 @@
     X(mpg123_seek)                                                                                 \
     X(mpg123_strerror)
 
+#define LAGUNOV_VORBISFILE_FUNCTIONS(X)                                                            \
+    X(ov_clear)                                                                                    \
+    X(ov_info)                                                                                     \
+    X(ov_open_callbacks)                                                                           \
+    X(ov_pcm_seek)                                                                                 \
+    X(ov_read)
+
 struct SdlLibrary {
 #define LAGUNOV_DECLARE(name) decltype(&::name) name = nullptr;
     LAGUNOV_SDL_FUNCTIONS(LAGUNOV_DECLARE)
     LAGUNOV_MIXER_FUNCTIONS(LAGUNOV_DECLARE)
     LAGUNOV_MPG123_FUNCTIONS(LAGUNOV_DECLARE)
+    LAGUNOV_VORBISFILE_FUNCTIONS(LAGUNOV_DECLARE)
 #undef LAGUNOV_DECLARE
 };
 

@@ -3,12 +3,12 @@
 #include "audio/EndTimer.h"
 #include "audio/MixerDevice.h"
 #include "audio/MixerRoutes.h"
-#include "audio/Mp3Decoder.h"
-#include "audio/MusicStream.h"
+#include "audio/MixedStream.h"
 #include "audio/PlayState.h"
 #include "audio/PlayToken.h"
 #include "audio/SdlLibrary.h"
 #include "audio/SilentPlay.h"
+#include "audio/StreamDecoder.h"
 
 #include <algorithm>
 #include <utility>
@@ -102,10 +102,11 @@ private:
     EndTimer::Id silentEnd = 0;
 };
 
-class MusicSound : public AudioSound {
+class StreamSound : public AudioSound {
 public:
-    MusicSound(std::unique_ptr<Mp3Decoder> decoder, const MixerParts& parts, std::shared_ptr<PlayState> clock)
-        : decoder(std::move(decoder)), parts(parts), state(std::move(clock))
+    StreamSound(std::unique_ptr<StreamDecoder> decoder, StreamKind kind, const MixerParts& parts,
+                std::shared_ptr<PlayState> clock)
+        : decoder(std::move(decoder)), kind(kind), parts(parts), state(std::move(clock))
     {
         if (state)
             state->SetLengthMs(this->decoder->LengthMs());
@@ -113,10 +114,10 @@ public:
             state = std::make_shared<PlayState>(this->decoder->LengthMs());
     }
 
-    ~MusicSound() override
+    ~StreamSound() override
     {
         Stop();
-        parts.device->Music().Forget(state);
+        Stream().Forget(state);
     }
 
     std::int64_t LengthMs() const override { return state->LengthMs(); }
@@ -127,7 +128,7 @@ public:
     {
         // A device opened anew halts the stream, and with it any coasting round.
         parts.device->Nudge();
-        MusicStream& stream = parts.device->Music();
+        MixedStream& stream = Stream();
         const Lease lease = parts.device->Use();
         if (!lease) {
             Halt();
@@ -138,7 +139,7 @@ public:
         if (stream.ContinueRound(state, token))
             return true;
         parts.timer->Cancel(std::exchange(silentEnd, 0));
-        // One music stream: another piece on it is silenced, and so is this one's earlier play.
+        // One stream of each kind: another sound on it is silenced, and so is this one's earlier play.
         stream.Play(*decoder, state, std::move(token), state->PositionMs());
         return true;
     }
@@ -147,7 +148,7 @@ public:
 
     void HoldAtEnd() override
     {
-        if (!parts.device->Music().Coasting(state))
+        if (!Stream().Coasting(state))
             return;
         Halt();
         state->HoldAtEnd();
@@ -160,14 +161,17 @@ public:
     }
 
 private:
+    MixedStream& Stream() const { return kind == StreamKind::Music ? parts.device->Music() : parts.device->Voice(); }
+
     void Halt()
     {
         state->Halt();
         parts.timer->Cancel(std::exchange(silentEnd, 0));
-        parts.device->Music().Stop(state);
+        Stream().Stop(state);
     }
 
-    std::unique_ptr<Mp3Decoder> decoder;
+    std::unique_ptr<StreamDecoder> decoder;
+    const StreamKind kind;
     const MixerParts parts;
     std::shared_ptr<PlayState> state;
     EndTimer::Id silentEnd = 0;
@@ -212,8 +216,8 @@ std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, const MixerParts& p
     return std::make_unique<ChunkSound>(chunk, parts, std::move(clock));
 }
 
-std::unique_ptr<AudioSound> MakeMusicSound(std::unique_ptr<Mp3Decoder> decoder, const MixerParts& parts,
-                                           std::shared_ptr<PlayState> clock)
+std::unique_ptr<AudioSound> MakeStreamSound(std::unique_ptr<StreamDecoder> decoder, StreamKind kind,
+                                            const MixerParts& parts, std::shared_ptr<PlayState> clock)
 {
-    return std::make_unique<MusicSound>(std::move(decoder), parts, std::move(clock));
+    return std::make_unique<StreamSound>(std::move(decoder), kind, parts, std::move(clock));
 }

@@ -10,11 +10,13 @@
 
 class EndTimer;
 class MixerDevice;
-class Mp3Decoder;
 class PlayState;
+class StreamDecoder;
+enum class StreamKind;
 
-// The two kinds of sound on the mixer: a WAV or an Ogg Vorbis clip decoded whole into a chunk on
-// a channel of its own, and an MP3 decoded as it plays on the mixer's one music stream.
+// The two kinds of sound on the mixer: a WAV decoded whole into a chunk on a channel of its own,
+// and a sound decoded as it plays on one of the mixer's two streams (an MP3 on the music's, an
+// Ogg Vorbis clip on the voice's).
 
 // Channels reserved for the program, one per open WAV, so no play ever takes another's.
 class ChannelPool {
@@ -44,5 +46,5 @@ struct MixerParts {
 // their place on `clock` (a new one when none is given). Every play first lets the device
 // come back.
 std::unique_ptr<AudioSound> MakeChunkSound(Mix_Chunk* chunk, const MixerParts& parts, std::shared_ptr<PlayState> clock);
-std::unique_ptr<AudioSound> MakeMusicSound(std::unique_ptr<Mp3Decoder> decoder, const MixerParts& parts,
-                                           std::shared_ptr<PlayState> clock);
+std::unique_ptr<AudioSound> MakeStreamSound(std::unique_ptr<StreamDecoder> decoder, StreamKind kind,
+                                            const MixerParts& parts, std::shared_ptr<PlayState> clock);

@@ -57,9 +57,16 @@ void TVoice::Cut()
     ++reading;
     wait->SetEnabled(false);
     clips.clear();
-    if (player->HasSoundOpen())
-        player->Stop();
+    Release();
     Duck(false);
+}
+
+void TVoice::Release()
+{
+    if (!player->HasSoundOpen())
+        return;
+    // Closed, not stopped: the clip's file and decoder go with the reading they belong to.
+    player->Close();
 }
 
 void TVoice::Begin(std::uint64_t asked)
@@ -73,6 +80,7 @@ void TVoice::PlayNext()
 {
     if (next >= clips.size()) {
         clips.clear();
+        Release();
         Duck(false);
         return;
     }

@@ -40,6 +40,7 @@ private:
     void Begin(std::uint64_t reading);
     void PlayNext();
     void ClipEnded();
+    void Release();
     void Duck(bool down);
 
     AudioBackend& backend;

@@ -3,10 +3,10 @@ set(LAGUNOV_AUDIO_SOURCES
   src/audio/EndTimer.cpp
   src/audio/MediaPlayer.cpp
   src/audio/MixerDevice.cpp
+  src/audio/MixedStream.cpp
   src/audio/MixerRoutes.cpp
   src/audio/Mp3Decoder.cpp
   src/audio/Mp3Frames.cpp
-  src/audio/MusicStream.cpp
   src/audio/OggVorbis.cpp
   src/audio/PendingSound.cpp
   src/audio/PlayEffect.cpp
@@ -20,6 +20,7 @@ set(LAGUNOV_AUDIO_SOURCES
   src/audio/SilentPlay.cpp
   src/audio/SoundCheck.cpp
   src/audio/SoundFile.cpp
+  src/audio/VorbisDecoder.cpp
   src/audio/Voice.cpp
   src/audio/WaveHeader.cpp
 )

@@ -103,7 +103,7 @@ TEST_F(ReadAloud, TheInstructionsAreReadEachTimeTheStartScreenComesIntoView)
     EXPECT_EQ(Said(), std::vector<std::string>{"start"});
     Click(StartGameForm->Image2);
     // Leaving the screen cut its voice off.
-    EXPECT_EQ(audio.Of(VoiceFolder + "start.ogg").back(), "stop");
+    EXPECT_EQ(audio.Of(VoiceFolder + "start.ogg").back(), "close");
     audio.log.clear();
     Click(MenuForm->Image1);
     EXPECT_EQ(Said(), std::vector<std::string>{"start"});
@@ -213,8 +213,9 @@ TEST_F(ReadAloud, RAndAClickOnATextReadTheScreensTextAgain)
     EXPECT_EQ(Said(), std::vector<std::string>{"chapter-1"});
     Click(GameForm->Label1);
     EXPECT_EQ(Said(), (std::vector<std::string>{"chapter-1", "chapter-1"}));
-    // A new reading cuts off the one before it: the first by R, R's by the click.
-    EXPECT_EQ(std::count(audio.log.begin(), audio.log.end(), VoiceFolder + "chapter-1.ogg: stop"), 2);
+    // A new reading cuts off the one before it, and lets its samples go: the first by R, R's
+    // by the click.
+    EXPECT_EQ(std::count(audio.log.begin(), audio.log.end(), VoiceFolder + "chapter-1.ogg: close"), 2);
 }
 
 TEST_F(ReadAloud, TabGivesTheButtonsTheFocusOneByOneEachSayingItsNameAndSpacePressesIt)
@@ -263,7 +264,7 @@ TEST_F(ReadAloud, TheSwitchIsTheVoicesAloneAndSwitchedOnReadsTheScreenInFront)
     EXPECT_TRUE(MainForm->Voice->On());
     Trigger(MainForm->mPredcitani);
     EXPECT_FALSE(MainForm->Voice->On());
-    EXPECT_EQ(audio.Of(VoiceFolder + "start.ogg").back(), "stop");
+    EXPECT_EQ(audio.Of(VoiceFolder + "start.ogg").back(), "close");
 }
 
 TEST_F(ReadAloud, AMissingClipGivesItsBoxAtItsOwnStepAndOnlyWithTheSwitchOn)

@@ -13,6 +13,7 @@
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -427,16 +428,18 @@ TEST(RealMixer, HaltingOrReplacingAPlayIsNeverReportedAsItsEnd)
     EXPECT_GE(Ms(*timed.endedAfter), 150);
 }
 
-TEST(RealMixer, PlayAfterStopGoesOnFromWhereItStopped)
+class PlayAfterStop : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(PlayAfterStop, GoesOnFromWhereItStopped)
 {
     TestSounds sounds;
-    const std::string music = sounds.SineMp3("music.mp3", 1000);
-    if (music.empty())
-        GTEST_SKIP() << "lame is not installed";
+    const std::string file = GetParam() == Kind::Mp3 ? sounds.SineMp3("music.mp3", 1000) : sounds.SineOgg("clip.ogg", 1000);
+    if (file.empty())
+        GTEST_SKIP() << "lame or oggenc is not installed";
     ManualDispatcher dispatcher;
     SdlAudioBackend backend;
     TimedPlayer timed(backend, dispatcher);
-    timed.OpenAndPlay(music);
+    timed.OpenAndPlay(file);
     std::this_thread::sleep_for(500ms);
     timed.player.Stop();
     timed.startedAt = Clock::now();
@@ -445,6 +448,54 @@ TEST(RealMixer, PlayAfterStopGoesOnFromWhereItStopped)
     ASSERT_TRUE(dispatcher.RunUntil([&] { return timed.endedAfter.has_value(); }, 5s));
     EXPECT_EQ(timed.notices, (std::vector<TMPNotifyValues>{nvAborted, nvSuccessful}));
     EXPECT_LT(Ms(*timed.endedAfter), 850);
+    EXPECT_GE(Ms(*timed.endedAfter), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealMixer, PlayAfterStop, ::testing::Values(Kind::Mp3, Kind::Ogg),
+                         [](const auto& info) { return info.param == Kind::Mp3 ? "Music" : "VoiceClip"; });
+
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+TEST(RealMixer, AVoiceClipIsDecodedAsItPlaysNotHeldWholeInMemory)
+{
+    // A minute at the mixer's 44.1 kHz stereo would be 10.6 MB decoded whole.
+    TestSounds sounds;
+    const std::string clip = sounds.SineOgg("long.ogg", 60000, 440, 0.4);
+    if (clip.empty())
+        GTEST_SKIP() << "oggenc is not installed";
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    backend.Driver();
+    TimedPlayer timed(backend, dispatcher);
+    const std::size_t before = HeapInUse();
+    timed.OpenAndPlay(clip);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(HeapInUse() - before, 2u * 1024 * 1024);
+    EXPECT_GT(timed.player.RemainingMs(), 55000);
+}
+
+TEST(RealMixer, ASecondVoiceClipPlayedCutsTheFirstOffAsAStopWould)
+{
+    TestSounds sounds;
+    const std::string first = sounds.SineOgg("first.ogg", 2000);
+    const std::string second = sounds.SineOgg("second.ogg", 400, 660);
+    if (first.empty())
+        GTEST_SKIP() << "oggenc is not installed";
+    ManualDispatcher dispatcher;
+    SdlAudioBackend backend;
+    TimedPlayer one(backend, dispatcher);
+    TimedPlayer two(backend, dispatcher);
+    one.OpenAndPlay(first);
+    std::this_thread::sleep_for(200ms);
+    two.OpenAndPlay(second);
+    ASSERT_TRUE(dispatcher.RunUntil([&] { return two.endedAfter.has_value(); }, 3s));
+    EXPECT_EQ(one.player.RemainingMs(), 0);
+    dispatcher.RunUntil([] { return false; }, 300ms);
+    EXPECT_TRUE(std::find(one.notices.begin(), one.notices.end(), nvSuccessful) == one.notices.end());
 }
 
 TEST(RealMixer, WithoutAWorkingDriverItSaysSoOnceAndStillPlays)

@@ -1,9 +1,9 @@
-#include "audio/MusicStream.h"
+#include "audio/MixedStream.h"
 
-#include "audio/Mp3Decoder.h"
 #include "audio/PlayState.h"
 #include "audio/PlayToken.h"
 #include "audio/SdlLibrary.h"
+#include "audio/StreamDecoder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,25 +14,25 @@ namespace {
 // The music sits under the effects: at 70 % of the mixer's full volume (89/128), it peaks near
 // -8 dBFS, and the music and two effects peaking together stay just below full scale.
 constexpr float MusicVolume = float(MIX_MAX_VOLUME * 70 / 100) / MIX_MAX_VOLUME;
+// A voice clip is levelled as the effects are, and sounds at their channels' volume.
+constexpr float VoiceVolume = float(MIX_MAX_VOLUME * 50 / 100) / MIX_MAX_VOLUME;
 // 12 dB down under a voice, for at least 10 dB less music whatever the rounding.
 constexpr float DuckedGain = 0.2512f;
 constexpr float RampSeconds = 0.150f;
 
 } // namespace
 
-void MusicStream::Install(int mixerRate, int mixerChannels)
+void MixedStream::Install(int mixerRate, int mixerChannels)
 {
     {
         std::lock_guard lock(mutex);
         rate = std::max(1, mixerRate);
         channels = std::max(1, mixerChannels);
     }
-    Sdl().Mix_HookMusic(Mix, this);
 }
 
-void MusicStream::Remove()
+void MixedStream::Remove()
 {
-    Sdl().Mix_HookMusic(nullptr, nullptr);
     std::shared_ptr<PlayToken> ended;
     {
         std::lock_guard lock(mutex);
@@ -47,7 +47,7 @@ void MusicStream::Remove()
         ended->End();
 }
 
-void MusicStream::Play(Mp3Decoder& piece, const std::shared_ptr<PlayState>& state, std::shared_ptr<PlayToken> token,
+void MixedStream::Play(StreamDecoder& piece, const std::shared_ptr<PlayState>& state, std::shared_ptr<PlayToken> token,
                        std::int64_t fromMs)
 {
     std::shared_ptr<PlayState> previous;
@@ -66,7 +66,7 @@ void MusicStream::Play(Mp3Decoder& piece, const std::shared_ptr<PlayState>& stat
         previous->Halt();
 }
 
-bool MusicStream::ContinueRound(const std::shared_ptr<PlayState>& state, std::shared_ptr<PlayToken> token)
+bool MixedStream::ContinueRound(const std::shared_ptr<PlayState>& state, std::shared_ptr<PlayToken> token)
 {
     std::lock_guard lock(mutex);
     if (!coasting || owner != state)
@@ -77,7 +77,7 @@ bool MusicStream::ContinueRound(const std::shared_ptr<PlayState>& state, std::sh
     return true;
 }
 
-void MusicStream::Stop(const std::shared_ptr<PlayState>& state)
+void MixedStream::Stop(const std::shared_ptr<PlayState>& state)
 {
     std::lock_guard lock(mutex);
     if (owner != state)
@@ -86,13 +86,13 @@ void MusicStream::Stop(const std::shared_ptr<PlayState>& state)
     play.reset();
 }
 
-bool MusicStream::Coasting(const std::shared_ptr<PlayState>& state)
+bool MixedStream::Coasting(const std::shared_ptr<PlayState>& state)
 {
     std::lock_guard lock(mutex);
     return coasting && owner == state;
 }
 
-void MusicStream::Forget(const std::shared_ptr<PlayState>& state)
+void MixedStream::Forget(const std::shared_ptr<PlayState>& state)
 {
     std::lock_guard lock(mutex);
     if (owner != state)
@@ -103,26 +103,26 @@ void MusicStream::Forget(const std::shared_ptr<PlayState>& state)
     playing = coasting = false;
 }
 
-void MusicStream::Duck(bool down)
+void MixedStream::Duck(bool down)
 {
     std::lock_guard lock(mutex);
-    target = down ? DuckedGain : 1.0f;
+    if (kind == StreamKind::Music)
+        target = down ? DuckedGain : 1.0f;
 }
 
-void MusicStream::Mix(void* self, unsigned char* into, int bytes)
+void MixedStream::MixInto(unsigned char* into, int bytes)
 {
-    auto& stream = *static_cast<MusicStream*>(self);
     std::shared_ptr<PlayToken> ended;
     {
-        std::lock_guard lock(stream.mutex);
-        const std::size_t frames = std::size_t(bytes) / sizeof(std::int16_t) / std::size_t(stream.channels);
-        stream.MixLocked(reinterpret_cast<std::int16_t*>(into), frames, ended);
+        std::lock_guard lock(mutex);
+        const std::size_t frames = std::size_t(bytes) / sizeof(std::int16_t) / std::size_t(channels);
+        MixLocked(reinterpret_cast<std::int16_t*>(into), frames, ended);
     }
     if (ended)
         ended->End();
 }
 
-void MusicStream::MixLocked(std::int16_t* into, std::size_t frames, std::shared_ptr<PlayToken>& ended)
+void MixedStream::MixLocked(std::int16_t* into, std::size_t frames, std::shared_ptr<PlayToken>& ended)
 {
     const float step = (1.0f - DuckedGain) / (RampSeconds * float(rate));
     if (!playing || !decoder) {
@@ -133,7 +133,11 @@ void MusicStream::MixLocked(std::int16_t* into, std::size_t frames, std::shared_
     }
     decoded.resize(frames * 2);
     std::size_t got = decoder->Read(decoded.data(), frames);
-    if (got < frames) {
+    if (got < frames && kind == StreamKind::Voice) {
+        if (play && owner->Ended(play))
+            ended = std::exchange(play, nullptr);
+        playing = false;
+    } else if (got < frames) {
         // The end of the piece within this block: the play ends, and the next round follows
         // its last sample.
         if (play && owner->Wrapped(play))
@@ -148,7 +152,7 @@ void MusicStream::MixLocked(std::int16_t* into, std::size_t frames, std::shared_
     for (std::size_t f = 0; f < got; ++f) {
         if (gain != target)
             gain = gain < target ? std::min(target, gain + step) : std::max(target, gain - step);
-        const float level = MusicVolume * gain;
+        const float level = (kind == StreamKind::Music ? MusicVolume : VoiceVolume) * gain;
         const float left = float(decoded[2 * f]) * level;
         const float right = float(decoded[2 * f + 1]) * level;
         std::int16_t* frame = into + f * std::size_t(channels);
