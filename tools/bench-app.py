@@ -7,6 +7,7 @@ goals and the ratios at the end.
 Usage: tools/bench-app.py BUILD_FOLDER   (make bench runs it on build-bench)
 """
 
+import ctypes
 import json
 import os
 import re
@@ -147,6 +148,46 @@ VOICE_RUNS = 10
 HEARD = 300  # a sample above this is the voice, not the mixer's rounding
 
 
+class XTestClicks:
+    """Clicks through XTest in this process: xdotool takes some 120 ms to start, and where in
+    that its click falls is not known. Here the click is on the server when XSync returns."""
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(display.encode())
+        if not self.display:
+            raise RuntimeError("cannot open display " + display)
+
+    def click(self, x, y):
+        """Moves to (x, y) on the screen and clicks; the time the release reached the server."""
+        self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.x11.XSync(self.display, 0)
+        time.sleep(0.05)
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 1, 0)
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 0, 0)
+        self.x11.XSync(self.display, 0)
+        return time.monotonic()
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+
+def window_origin(env, window):
+    """Where the window's client area begins on the screen."""
+    geometry = dict(line.split("=", 1) for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", window], env=env, capture_output=True,
+        text=True).stdout.split())
+    return int(geometry["X"]), int(geometry["Y"])
+
+
 def measure_voice_onset(build, env):
     """Median ms from the click that shows the instructions to their first sound heard in a
     private PulseAudio null sink, with the music and sounds off and reading aloud on: the
@@ -165,14 +206,14 @@ def measure_voice_onset(build, env):
                 break
             time.sleep(0.05)
         folder = tempfile.mkdtemp(prefix="lagunov-voice-")
+        left, above = window_origin(env, window)
+        clicks = XTestClicks(env["DISPLAY"])
         onsets = []
         for run in range(VOICE_RUNS):
             recording = server.record(os.path.join(folder, f"{run}.wav"))
             started = time.monotonic()
             time.sleep(0.3)
-            subprocess.run(["xdotool", "mousemove", "--window", window, str(JOURNEY_BUTTON[0] + BEVEL),
-                            str(JOURNEY_BUTTON[1] + top), "click", "1"], env=env, check=True)
-            clicked = time.monotonic() - started
+            clicked = clicks.click(left + JOURNEY_BUTTON[0] + BEVEL, above + JOURNEY_BUTTON[1] + top) - started
             time.sleep(0.8)
             subprocess.run(["xdotool", "key", "--window", window, "Escape"], env=env, check=True)
             samples, channels = pulse.read_wav(recording.stop())
@@ -180,6 +221,7 @@ def measure_voice_onset(build, env):
             if first is not None:
                 onsets.append(1000 * (first / pulse.RATE - clicked))
             time.sleep(0.3)
+        clicks.close()
         shutil.rmtree(folder, ignore_errors=True)
         return sorted(onsets)[len(onsets) // 2] if onsets else float("inf")
     finally:

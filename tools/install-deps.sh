@@ -19,7 +19,7 @@ test=(googletest libgtest-dev xvfb xdotool x11-utils x11-apps xauth lame vorbis-
 assets=(librsvg2-bin libjpeg-turbo-progs sox libsox-fmt-mp3 lame imagemagick python3 python3-fonttools
         python3-pil libebur128-dev
         googletest libgtest-dev festival festvox-czech-dita vorbis-tools)
-bench=(libbenchmark-dev x11-utils xvfb xdotool libx11-dev python3 pulseaudio pulseaudio-utils)
+bench=(libbenchmark-dev x11-utils xvfb xdotool libx11-dev libxtst6 python3 pulseaudio pulseaudio-utils)
 fuzz=(clang libclang-rt-dev)
 # A window manager, a session bus and AT-SPI for the real-window tests that need them, and
 # mount for the one that hides the sound libraries from the game.
