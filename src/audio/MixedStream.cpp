@@ -13,9 +13,9 @@ namespace {
 
 // The music sits under the effects: at 70 % of the mixer's full volume (89/128), it peaks near
 // -8 dBFS, and the music and two effects peaking together stay just below full scale.
-constexpr float MusicVolume = float(MIX_MAX_VOLUME * 70 / 100) / MIX_MAX_VOLUME;
+constexpr int MusicVolume = MIX_MAX_VOLUME * 70 / 100;
 // A voice clip is levelled as the effects are, and sounds at their channels' volume.
-constexpr float VoiceVolume = float(MIX_MAX_VOLUME * 50 / 100) / MIX_MAX_VOLUME;
+constexpr int VoiceVolume = MIX_MAX_VOLUME * 50 / 100;
 // 12 dB down under a voice, for at least 10 dB less music whatever the rounding.
 constexpr float DuckedGain = 0.2512f;
 constexpr float RampSeconds = 0.150f;
@@ -152,7 +152,7 @@ void MixedStream::MixLocked(std::int16_t* into, std::size_t frames, std::shared_
     for (std::size_t f = 0; f < got; ++f) {
         if (gain != target)
             gain = gain < target ? std::min(target, gain + step) : std::max(target, gain - step);
-        const float level = (kind == StreamKind::Music ? MusicVolume : VoiceVolume) * gain;
+        const float level = float(kind == StreamKind::Music ? MusicVolume : VoiceVolume) / MIX_MAX_VOLUME * gain;
         const float left = float(decoded[2 * f]) * level;
         const float right = float(decoded[2 * f + 1]) * level;
         std::int16_t* frame = into + f * std::size_t(channels);
