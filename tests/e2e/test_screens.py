@@ -237,6 +237,7 @@ class QuickPresses(ScreenCase):
         windowed = self.x.geometry(self.program.window)
         self.x.xdotool("key", "--delay", "15", *["F11"] * 50)
         self.assertEqual(self.settled_geometry()[2:], windowed[2:])
+        self.program.follow_window()
         self.wait_for(self.looks.menu())
         self.x.key("F11")
         self.assertEqual(self.settled_geometry(), (0, 0) + self.screen_size)

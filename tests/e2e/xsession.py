@@ -277,6 +277,11 @@ class Program:
     def client_origin(self):
         return self.window_x, self.window_y + self.menu_bar_height
 
+    def follow_window(self):
+        """Takes the window's place again, where the window manager may have moved it (a
+        window back from fullscreen is placed anew)."""
+        self.window_x, self.window_y = self.x.geometry(self.window)[:2]
+
     def locate_scene(self):
         """Finds the scene in the window, where the window shows it at another scale: it fills
         the window below the menu bar but for margins in the spare colour left and right or
