@@ -7,7 +7,7 @@
 #include "Manifest.h"
 #include "Reverb.h"
 #include "Score.h"
-#include "Spectrum.h"
+#include "EnergyBands.h"
 #include "Wav.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 // a chop; centroid_hz, the power-weighted spectral centroid, share_LOW_HIGH, the share of the
 // energy in each octave band (HIGH "top" is half the sample rate), and share_above_1000.
 // With SEGMENTS, the peak and RMS of that many equal parts.
-#include "Spectrum.h"
+#include "EnergyBands.h"
 #include "WavRead.h"
 
 #include <algorithm>
